@@ -1,0 +1,58 @@
+#include "conditions.h"
+
+#include "value.h"
+
+#include <utility>
+
+namespace calculate {
+
+namespace {
+
+std::string boundaryLetter(const std::string& support)
+{
+    if (support == "None") {
+        return "n";
+    }
+    if (support == "Pin") {
+        return "p";
+    }
+    if (support == "Fix") {
+        return "f";
+    }
+    diagnostic("e");
+    return {};
+}
+
+}  // namespace
+
+Conditions::Conditions(std::string A, std::string B, double W, double w, double Mo)
+    : A(std::move(A)), B(std::move(B)), W(W), w(w), Mo(Mo)
+{
+}
+
+std::string Conditions::bndry1_check() const
+{
+    return boundaryLetter(A);
+}
+
+std::string Conditions::bndry2_check() const
+{
+    return boundaryLetter(B);
+}
+
+int Conditions::load_check()
+{
+    LC = 0;
+    if (W != 0) {
+        LC += 1;
+    }
+    if (w != 0) {
+        LC += 10;
+    }
+    if (Mo != 0) {
+        LC += 100;
+    }
+    return LC;
+}
+
+}  // namespace calculate

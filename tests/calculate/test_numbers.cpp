@@ -1,0 +1,132 @@
+#include "calculate/calculate.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+using calculate::numberText;
+using calculate::r2;
+using calculate::r3;
+
+struct TextRow {
+    double value;
+    const char* text;
+};
+
+TEST(NumberText, shortest_round_trip_digits_in_fixed_or_exponent_form)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [value, text] : {
+             TextRow{6.0, "6.0"},
+             TextRow{0.1 + 0.2, "0.30000000000000004"},
+             TextRow{0.0001, "0.0001"},
+             TextRow{0.00001, "1e-05"},
+             TextRow{0.000123, "0.000123"},
+             TextRow{0.0000123, "1.23e-05"},
+             TextRow{1e16, "1e+16"},
+             TextRow{1.5e16, "1.5e+16"},
+             TextRow{1e15, "1000000000000000.0"},
+             TextRow{123456789012345.6, "123456789012345.6"},
+             TextRow{-0.0, "-0.0"},
+             TextRow{0.0, "0.0"},
+             TextRow{-373.33, "-373.33"},
+             TextRow{100.0, "100.0"},
+             TextRow{1e100, "1e+100"},
+             TextRow{-2.5e-300, "-2.5e-300"},
+             TextRow{5e-324, "5e-324"},
+             TextRow{std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+             TextRow{inf, "inf"},
+             TextRow{-inf, "-inf"},
+         }) {
+        EXPECT_EQ(numberText(value), text) << text;
+    }
+}
+
+TEST(NumberText, nan_prints_nan_whatever_its_sign)
+{
+    EXPECT_EQ(numberText(std::numeric_limits<double>::quiet_NaN()), "nan");
+    EXPECT_EQ(numberText(-std::numeric_limits<double>::quiet_NaN()), "nan");
+}
+
+TEST(NumberText, value_kinds_have_their_own_texts)
+{
+    EXPECT_EQ(calculate::Value::integerZero().text(), "0");
+    EXPECT_EQ(calculate::Value(0.0).text(), "0.0");
+    EXPECT_EQ(calculate::Value(-0.0).text(), "-0.0");
+    EXPECT_EQ(calculate::Value::dashes().text(), "---");
+    EXPECT_FALSE(calculate::Value().isSet());
+}
+
+struct RoundRow {
+    double value;
+    double two;
+    double three;
+};
+
+// The exact binary value decides: 0.125 and 0.375 are true ties and go to the
+// even digit, 2.675 and 0.015 are stored below the tie and round down.
+TEST(Rounding, exact_decimal_value_with_ties_to_even)
+{
+    for (const auto& [value, two, three] : {
+             RoundRow{0.125, 0.12, 0.125},
+             RoundRow{0.375, 0.38, 0.375},
+             RoundRow{2.675, 2.67, 2.675},
+             RoundRow{0.015, 0.01, 0.015},
+             RoundRow{0.0625, 0.06, 0.062},
+             RoundRow{0.1875, 0.19, 0.188},
+             RoundRow{-0.125, -0.12, -0.125},
+             RoundRow{373.3333333333333, 373.33, 373.333},
+             RoundRow{29.333333333333332, 29.33, 29.333},
+             RoundRow{1e20, 1e20, 1e20},
+         }) {
+        EXPECT_EQ(r2(value), two) << value;
+        EXPECT_EQ(r3(value), three) << value;
+    }
+}
+
+TEST(Rounding, zero_results_keep_the_sign_and_non_finite_values_pass)
+{
+    EXPECT_TRUE(std::signbit(r2(-0.004)));
+    EXPECT_EQ(numberText(r2(-0.004)), "-0.0");
+    EXPECT_EQ(numberText(r3(-0.0004)), "-0.0");
+    EXPECT_EQ(numberText(r2(0.004)), "0.0");
+    EXPECT_TRUE(std::isnan(r2(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(r2(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(r3(-std::numeric_limits<double>::infinity()), -std::numeric_limits<double>::infinity());
+}
+
+// The engine's power must be the C library's pow. Look for a base where pow
+// and the exact product v * v differ, then check power agrees with pow there.
+TEST(Power, is_the_library_pow_not_a_folded_product)
+{
+    double (*volatile libraryPow)(double, double) = &::pow;
+    int differing = 0;
+    double v = 1.0000001;
+    for (int i = 0; i < 200000 && differing < 5; ++i, v = std::nextafter(v * 1.0001, 10.0)) {
+        const double fromLibrary = libraryPow(v, 2.0);
+        if (fromLibrary != v * v) {
+            ++differing;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(calculate::power(v, 2.0)),
+                      std::bit_cast<std::uint64_t>(fromLibrary))
+                << v;
+        }
+    }
+    if (differing == 0) {
+        GTEST_SKIP() << "this C library's pow is correctly rounded for squares";
+    }
+}
+
+TEST(Root, negative_argument_is_the_value_error)
+{
+    EXPECT_THROW(calculate::root(-1e-300), calculate::ValueError);
+    EXPECT_TRUE(std::signbit(calculate::root(-0.0)));
+    EXPECT_TRUE(std::isnan(calculate::root(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(calculate::root(3.0), std::sqrt(3.0));
+}
+
+}  // namespace
