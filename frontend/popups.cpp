@@ -1,0 +1,144 @@
+#include "popups.h"
+
+#include "formloader.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+ModalPopup::ModalPopup(QWidget* window, const QString& title, double widthShare, double heightShare)
+    : QDialog(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(title);
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setSizeGripEnabled(false);
+    if (window != nullptr) {
+        const QSize size(qRound(window->width() * widthShare), qRound(window->height() * heightShare));
+        setFixedSize(size);
+        move(window->geometry().center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+}
+
+void ModalPopup::dismiss()
+{
+    dismissing_ = true;
+    close();
+}
+
+void ModalPopup::reject()
+{
+    if (dismissing_) {
+        QDialog::reject();
+    }
+}
+
+void ModalPopup::closeEvent(QCloseEvent* event)
+{
+    if (dismissing_) {
+        QDialog::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+PopupPanel::PopupPanel(const QString& formFile, QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    form_ = loadForm(formFile, this);
+    if (form_ != nullptr) {
+        layout->addWidget(form_);
+        if (auto* close = requireChild<QPushButton>(form_, "closeBtn")) {
+            connect(close, &QPushButton::clicked, this, [this] {
+                if (popup_close) {
+                    popup_close();
+                }
+            });
+        }
+    }
+}
+
+PopupMenu1::PopupMenu1(QWidget* parent) : PopupPanel(QStringLiteral("popupmenu1.ui"), parent) {}
+
+PopupMenu2::PopupMenu2(QWidget* parent, const QString& detail)
+    : PopupPanel(QStringLiteral("popupmenu2.ui"), parent)
+{
+    if (!detail.isEmpty()) {
+        if (auto* message = requireChild<QLabel>(form_, "message")) {
+            message->setText(detail);
+        }
+    }
+}
+
+QString PopupMenu3::html;
+
+QString& PopupMenu3::reportPath()
+{
+    static QString path;
+    return path;
+}
+
+void PopupMenu3::setReportPath(const QString& path)
+{
+    reportPath() = path;
+    html = QStringLiteral("( ") + path + QStringLiteral(" )");
+}
+
+QString PopupMenu3::html_path()
+{
+    return reportPath();
+}
+
+PopupMenu3::PopupMenu3(QWidget* parent) : PopupPanel(QStringLiteral("popupmenu3.ui"), parent)
+{
+    if (auto* text = requireChild<QLabel>(form_, "htmlText")) {
+        text->setText(html);
+    }
+    if (auto* open = requireChild<QPushButton>(form_, "openBtn")) {
+        connect(open, &QPushButton::clicked, this, &PopupMenu3::Open_html);
+    }
+}
+
+// The report opens through the desktop's URL handler, never through a shell.
+void PopupMenu3::Open_html()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(html_path()));
+}
+
+void PopupController::popup_close()
+{
+    if (popup != nullptr) {
+        popup->dismiss();
+    }
+}
+
+void PopupController::open(QWidget* window, PopupPanel* panel, const QString& title, double widthShare,
+                           double heightShare)
+{
+    popup = new ModalPopup(window, title, widthShare, heightShare);
+    setParent(popup);
+    panel->setParent(popup);
+    panel->popup_close = [this] { popup_close(); };
+    auto* layout = new QVBoxLayout(popup);
+    layout->addWidget(panel);
+    popup->show();
+}
+
+PopupHelp::PopupHelp(QWidget* window)
+{
+    open(window, new PopupMenu1(nullptr), QStringLiteral("Help"), 0.3, 0.7);
+}
+
+PopupErr::PopupErr(QWidget* window, const QString& detail)
+{
+    open(window, new PopupMenu2(nullptr, detail), QStringLiteral("Error Message"), 0.5, 0.3);
+}
+
+PopupOutput::PopupOutput(QWidget* window)
+{
+    open(window, new PopupMenu3(nullptr), QStringLiteral("Message"), 0.5, 0.3);
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class PopupHelp;
+
+// The one screen of the window. Its observable text fields are properties
+// with change signals; the views of the layout follow them. The picture path
+// fields start null (no picture), every other field as the empty text.
+class SpanletScreen : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString A MEMBER m_A NOTIFY AChanged)
+    Q_PROPERTY(QString B MEMBER m_B NOTIFY BChanged)
+    Q_PROPERTY(QString W MEMBER m_W NOTIFY WChanged)
+    Q_PROPERTY(QString x MEMBER m_x NOTIFY xChanged)
+    Q_PROPERTY(QString w MEMBER m_w NOTIFY wChanged)
+    Q_PROPERTY(QString Mo MEMBER m_Mo NOTIFY MoChanged)
+    Q_PROPERTY(QString L1 MEMBER m_L1 NOTIFY L1Changed)
+    Q_PROPERTY(QString L2 MEMBER m_L2 NOTIFY L2Changed)
+    Q_PROPERTY(QString L3 MEMBER m_L3 NOTIFY L3Changed)
+    Q_PROPERTY(QString Aw MEMBER m_Aw NOTIFY AwChanged)
+    Q_PROPERTY(QString Z MEMBER m_Z NOTIFY ZChanged)
+    Q_PROPERTY(QString I MEMBER m_I NOTIFY IChanged)
+    Q_PROPERTY(QString E MEMBER m_E NOTIFY EChanged)
+    Q_PROPERTY(QString L MEMBER m_L NOTIFY LChanged)
+    Q_PROPERTY(QString R1 MEMBER m_R1 NOTIFY R1Changed)
+    Q_PROPERTY(QString R2 MEMBER m_R2 NOTIFY R2Changed)
+    Q_PROPERTY(QString Sx MEMBER m_Sx NOTIFY SxChanged)
+    Q_PROPERTY(QString Mx MEMBER m_Mx NOTIFY MxChanged)
+    Q_PROPERTY(QString Taux MEMBER m_Taux NOTIFY TauxChanged)
+    Q_PROPERTY(QString Sgmx MEMBER m_Sgmx NOTIFY SgmxChanged)
+    Q_PROPERTY(QString dx MEMBER m_dx NOTIFY dxChanged)
+    Q_PROPERTY(QString Smax MEMBER m_Smax NOTIFY SmaxChanged)
+    Q_PROPERTY(QString Mmax MEMBER m_Mmax NOTIFY MmaxChanged)
+    Q_PROPERTY(QString Taumax MEMBER m_Taumax NOTIFY TaumaxChanged)
+    Q_PROPERTY(QString Sgmmax MEMBER m_Sgmmax NOTIFY SgmmaxChanged)
+    Q_PROPERTY(QString dmax MEMBER m_dmax NOTIFY dmaxChanged)
+    Q_PROPERTY(QString source_mode MEMBER m_source_mode NOTIFY source_modeChanged)
+    Q_PROPERTY(QString source_shea MEMBER m_source_shea NOTIFY source_sheaChanged)
+    Q_PROPERTY(QString source_mome MEMBER m_source_mome NOTIFY source_momeChanged)
+    Q_PROPERTY(QString source_diff MEMBER m_source_diff NOTIFY source_diffChanged)
+
+public:
+    explicit SpanletScreen(QWidget* parent = nullptr);
+
+    // Formula texts of the last successful calculation, read by the report.
+    QString R1_fmla;
+    QString R2_fmla;
+    QString Sx_fmla;
+    QString Mx_fmla;
+    QString Taux_fmla;
+    QString Sgmx_fmla;
+    QString dx_fmla;
+    QString Smax_fmla;
+    QString Mmax_fmla;
+    QString Taumax_fmla;
+    QString Sgmmax_fmla;
+    QString dmax_fmla;
+    QString c_fmla;
+    QString cdash_fmla;
+    QString M1_fmla;
+    QString M2_fmla;
+    QString M3_fmla;
+    QString d1_fmla;
+    QString d2_fmla;
+    QString d3_fmla;
+
+    // Input controls by name: "W" ... "E" (line edits), "A" and "B" (pickers).
+    QLineEdit* input(const QString& name) const;
+    QComboBox* support(const QString& name) const;
+    QString field(const char* name) const;
+
+public slots:
+    // Calculate: the twelve labelled input texts on success; nothing after a
+    // refusal, which has printed its reason and opened the error popup.
+    std::optional<QStringList> CalBtnClicked();
+    void ResetBtnClicked();
+    PopupHelp* HelpBtnClicked();
+    // Runs the calculation, then writes report.html and opens the message
+    // popup; a refusal writes nothing.
+    void htmlBtnClicked();
+    void on_text_L_change();
+    void on_bound_change();
+
+signals:
+    void AChanged();
+    void BChanged();
+    void WChanged();
+    void xChanged();
+    void wChanged();
+    void MoChanged();
+    void L1Changed();
+    void L2Changed();
+    void L3Changed();
+    void AwChanged();
+    void ZChanged();
+    void IChanged();
+    void EChanged();
+    void LChanged();
+    void R1Changed();
+    void R2Changed();
+    void SxChanged();
+    void MxChanged();
+    void TauxChanged();
+    void SgmxChanged();
+    void dxChanged();
+    void SmaxChanged();
+    void MmaxChanged();
+    void TaumaxChanged();
+    void SgmmaxChanged();
+    void dmaxChanged();
+    void source_modeChanged();
+    void source_sheaChanged();
+    void source_momeChanged();
+    void source_diffChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setField(const char* name, const QString& value);
+    void syncViews();
+    void showPicture(int index);
+    void fitPicture(QLabel* view);
+    std::array<QString*, 20> formulaMembers();
+
+    QHash<QString, QLineEdit*> inputs_;
+    QComboBox* A_ = nullptr;
+    QComboBox* B_ = nullptr;
+    QHash<QString, QLabel*> views_;     // span and result views, by field name
+    QHash<QLabel*, QPixmap> pictures_;  // unscaled picture of each picture view
+    std::array<QLabel*, 4> pictureViews_ = {};
+    std::array<QString, 4> shownPaths_;
+
+    QString m_A{QStringLiteral("")};
+    QString m_B{QStringLiteral("")};
+    QString m_W{QStringLiteral("")};
+    QString m_x{QStringLiteral("")};
+    QString m_w{QStringLiteral("")};
+    QString m_Mo{QStringLiteral("")};
+    QString m_L1{QStringLiteral("")};
+    QString m_L2{QStringLiteral("")};
+    QString m_L3{QStringLiteral("")};
+    QString m_Aw{QStringLiteral("")};
+    QString m_Z{QStringLiteral("")};
+    QString m_I{QStringLiteral("")};
+    QString m_E{QStringLiteral("")};
+    QString m_L{QStringLiteral("")};
+    QString m_R1{QStringLiteral("")};
+    QString m_R2{QStringLiteral("")};
+    QString m_Sx{QStringLiteral("")};
+    QString m_Mx{QStringLiteral("")};
+    QString m_Taux{QStringLiteral("")};
+    QString m_Sgmx{QStringLiteral("")};
+    QString m_dx{QStringLiteral("")};
+    QString m_Smax{QStringLiteral("")};
+    QString m_Mmax{QStringLiteral("")};
+    QString m_Taumax{QStringLiteral("")};
+    QString m_Sgmmax{QStringLiteral("")};
+    QString m_dmax{QStringLiteral("")};
+    QString m_source_mode;
+    QString m_source_shea;
+    QString m_source_mome;
+    QString m_source_diff;
+};
