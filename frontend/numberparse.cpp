@@ -1,6 +1,7 @@
 #include "numberparse.h"
 
 #include <QChar>
+#include <QList>
 
 #include <cctype>
 #include <charconv>

@@ -127,9 +127,11 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private slots:
+    void syncViews();
+
 private:
     void setField(const char* name, const QString& value);
-    void syncViews();
     void showPicture(int index);
     void fitPicture(QLabel* view);
     std::array<QString*, 20> formulaMembers();

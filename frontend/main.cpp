@@ -1,0 +1,6 @@
+#include "spanletapp.h"
+
+int main(int argc, char** argv)
+{
+    return spanletMain(argc, argv);
+}
