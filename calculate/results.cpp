@@ -15,7 +15,8 @@ struct DispatchRow {
 };
 
 // Codes with A fixed and B free or pinned run the nf and pf methods with the
-// inputs unchanged: x and L1 are then read from B.
+// inputs unchanged; their numbers hold in the mirrored reading, with L1 and x
+// taken from B.
 constexpr DispatchRow dispatchTable[] = {
     {"nf1", &Cal::nf1},       {"fn1", &Cal::nf1},       {"nf10", &Cal::nf10},
     {"fn10", &Cal::nf10},     {"nf11", &Cal::nf11},     {"fn11", &Cal::nf11},

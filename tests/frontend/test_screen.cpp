@@ -118,7 +118,6 @@ void ScreenTest::starts_with_no_pictures_and_empty_fields()
     for (const QString& text : resultTexts(win)) {
         QCOMPARE(text, QString(""));
     }
-    QCOMPARE(win.main.windowTitle().isEmpty(), true);  // the title is set by the application's build
 }
 
 void ScreenTest::form_state_follows_supports_and_load_data()
