@@ -89,8 +89,12 @@ report::WriteOutcome writeInChild(
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    // An outcome with ok set fails the caller's check and shows the message.
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
+        return { true, "the child process could not switch to the user nobody" };
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return { true, "the child process did not finish cleanly" }; // fails the caller's check on ok
+        return { true, "the child process did not finish cleanly" };
     }
     const qsizetype nl = msg.indexOf('\n');
     return { msg.left(nl) == "ok", QString::fromUtf8(msg.mid(nl + 1)) };
