@@ -1,0 +1,195 @@
+#include "report.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace report {
+
+namespace {
+
+const QString fileName = QStringLiteral("report.html");
+
+#ifdef Q_OS_WIN
+const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+#else
+const QByteArray lineEnd = QByteArrayLiteral("\n");
+#endif
+
+// baseDir as a clean absolute path with "/" separators.
+QString absoluteBase(const QString& baseDir)
+{
+    return QDir(baseDir).absolutePath();
+}
+
+// Appends a relative path to a directory with exactly one "/" between them.
+QString joined(const QString& dir, QString relative)
+{
+    while (relative.startsWith(QLatin1Char('/'))) {
+        relative.remove(0, 1);
+    }
+    return dir.endsWith(QLatin1Char('/')) ? dir + relative : dir + QLatin1Char('/') + relative;
+}
+
+QString at(const QStringList& list, int index)
+{
+    return index < list.size() ? list.at(index) : QString();
+}
+
+} // namespace
+
+QString reportPath(const QString& baseDir)
+{
+    return QDir::toNativeSeparators(joined(absoluteBase(baseDir), fileName));
+}
+
+QString pictureReference(const QString& baseDir, const QString& modelPicture)
+{
+    if (modelPicture.isEmpty()) {
+        return {};
+    }
+    // The screen's paths are relative to the resource directory ("./image/..").
+    // Every leading dot goes, so "../x" cannot climb out of the base directory.
+    qsizetype dots = 0;
+    while (dots < modelPicture.size() && modelPicture.at(dots) == QLatin1Char('.')) {
+        ++dots;
+    }
+    const QString path = QDir::toNativeSeparators(joined(absoluteBase(baseDir), modelPicture.mid(dots)));
+
+    // The browser reads the attribute as a URL relative to the report: "%",
+    // "#" and "?" in a directory name would be taken as an escape, a fragment
+    // or a query, so they are percent-encoded; the HTML specials follow.
+    QString ref;
+    ref.reserve(path.size() + 2);
+    ref += QLatin1Char('"');
+    for (const QChar ch : path) {
+        switch (ch.unicode()) {
+        case '%':
+            ref += QLatin1String("%25");
+            break;
+        case '#':
+            ref += QLatin1String("%23");
+            break;
+        case '?':
+            ref += QLatin1String("%3F");
+            break;
+        case '&':
+            ref += QLatin1String("&amp;");
+            break;
+        case '"':
+            ref += QLatin1String("&quot;");
+            break;
+        case '<':
+            ref += QLatin1String("&lt;");
+            break;
+        case '>':
+            ref += QLatin1String("&gt;");
+            break;
+        default:
+            ref += ch;
+        }
+    }
+    ref += QLatin1Char('"');
+    return ref;
+}
+
+QStringList reportLines(const ReportData& data)
+{
+    const auto input = [&](int i) { return at(data.inputs, i); };
+    const auto result = [&](int i) { return at(data.results, i); };
+    const auto formula = [&](int i) { return at(data.formulas, i); };
+
+    QStringList lines;
+    lines.reserve(80);
+    lines << QStringLiteral("<!DOCTYPE html>") << QStringLiteral("<html lang=\"en\">")
+          << QStringLiteral("<head>") << QStringLiteral("<meta charset=\"utf-8\">")
+          << QStringLiteral("<link rel=\"stylesheet\" href=\"print.css\">")
+          << QStringLiteral("<title>Cal.Report (Ver.0.1) </title>") << QStringLiteral("</head>")
+          << QStringLiteral("<body>") << QStringLiteral("<main>") << QStringLiteral("<h1></h1>")
+          << QStringLiteral("<div class=\"container\">") << QStringLiteral("<article class=\"model\">");
+
+    const QString picture = pictureReference(data.baseDir, data.modelPicture);
+    // An img needs a non-empty src to be valid HTML; before any diagram set
+    // was chosen the line says so in words instead.
+    lines << (picture.isNull() ? QStringLiteral("<p class=\"no_model\">No beam model chosen</p>")
+                               : QStringLiteral("<img src=") + picture + QStringLiteral(" />"));
+
+    lines << QStringLiteral("</article>") << QStringLiteral("<h2></h2>")
+          << QStringLiteral("<article class=\"input\">");
+    // Four columns of three inputs each: section k holds inputs k, k+4, k+8.
+    for (int k = 0; k < 4; ++k) {
+        lines << QStringLiteral("<section>")
+              << QStringLiteral("<p>") + input(k) + QStringLiteral("<br>") + input(k + 4)
+                + QStringLiteral("<br>") + input(k + 8) + QStringLiteral("<br>") + QStringLiteral("</p>")
+              << QStringLiteral("</section>");
+    }
+    lines << QStringLiteral("<section>")
+          << QStringLiteral("<p><br>---Unit---<br><span>&nbsp;User Defined&nbsp;</span><br></p>")
+          << QStringLiteral("</section>") << QStringLiteral("</article>") << QStringLiteral("<h2></h2>")
+          << QStringLiteral("<article class = \"formula\">");
+    for (int i = 0; i < resultCount; ++i) {
+        lines << QStringLiteral("<p>") + formula(i) + QStringLiteral("</p>");
+    }
+    lines << QStringLiteral("</article>") << QStringLiteral("<aside>");
+
+    static const char* const labels[resultCount] = { "R1", "R2", "Sx", "Mx", "Taux", "Sgmx", "dx", "Smax",
+        "Mmax", "Taumax", "Sgmmax", "dmax" };
+    for (int i = 0; i < resultCount; ++i) {
+        lines << QStringLiteral("<p> ") + QLatin1String(labels[i]) + QStringLiteral(" = ") + result(i)
+                + QStringLiteral("</p>");
+    }
+    lines << QStringLiteral("</aside>") << QStringLiteral("</div>") << QStringLiteral("</main>")
+          << QStringLiteral("<h1></h1>")
+          << QStringLiteral("<p class=\"short_txt1\"><span>&nbsp;Note&nbsp;</span></p>");
+    for (int i = resultCount; i < formulaCount; ++i) {
+        const QString text = formula(i);
+        if (!text.isEmpty()) {
+            lines << QStringLiteral("<p class=\"short_txt2\">") + text + QStringLiteral("</p>");
+        }
+    }
+    lines << QStringLiteral("<div class=\"no_print\">") << QStringLiteral("<form>")
+          << QStringLiteral("<input type=\"button\" value=\"Print\" onclick=\"window.print();\">")
+          << QStringLiteral("</form>") << QStringLiteral("</div>") << QStringLiteral("</body>")
+          << QStringLiteral("</html>");
+    return lines;
+}
+
+WriteOutcome writeReport(const QString& path, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toUtf8();
+        bytes += lineEnd;
+    }
+
+    const QString shown = QDir::toNativeSeparators(path);
+    const auto failed = [&](const QString& reason) {
+        return WriteOutcome { false,
+            QStringLiteral("The report could not be written to %1: %2.").arg(shown, reason) };
+    };
+
+    // QSaveFile writes a temporary file beside the target and renames it over
+    // the target on commit, so a reader never sees half a report and a failure
+    // at any step leaves the earlier file untouched. The file is unbuffered:
+    // through a buffer, a flush that fails (a full disk) is not seen by
+    // commit(), which would then put a cut-off report in place of the old one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return failed(file.errorString());
+    }
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return failed(reason);
+        }
+        done += n;
+    }
+    if (!file.commit()) {
+        return failed(file.errorString());
+    }
+    return { true, {} };
+}
+
+} // namespace report

@@ -1,0 +1,391 @@
+// Opens reports written through the report module in headless Chromium and
+// checks what a reader sees: the stylesheet applies, the model picture loads,
+// the formula and value lines stand side by side, the Print block is gone on
+// paper, and the printed PDF is one A4 page with nothing past its edges.
+//
+// Exits with 77 (registered as the skip code) when chromium is not installed.
+// With --keep=DIR every report directory and its PDF are copied below DIR.
+
+#include "calculate/calculate.h"
+#include "report/report.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+QString chromium;
+QString keepDir;
+
+struct Inputs {
+    double W = 0, x = 0, w = 0, Mo = 0, L1 = 0, L2 = 0, L3 = 0;
+    double Aw = 1, Z = 1, I = 1, E = 1;
+};
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// The texts of one engine request, as the window would hand them over, or
+// nothing when the engine has no complete record for the code.
+std::optional<report::ReportData> fromEngine(const std::string& code, const Inputs& in)
+{
+    const double L = (in.L1 + in.L2) + in.L3;
+    calculate::Results r(in.W, in.x, in.w, in.Mo, in.L1, in.L2, in.L3, L, in.Aw, in.Z, in.I, in.E, code);
+    if (!r.complete()) {
+        return std::nullopt;
+    }
+    report::ReportData d;
+    const std::array<std::pair<const char*, double>, 12> labelled = { { { "W", in.W }, { "x", in.x },
+        { "w", in.w }, { "Mo", in.Mo }, { "L1", in.L1 }, { "L2", in.L2 }, { "L3", in.L3 }, { "L", L },
+        { "Aw", in.Aw }, { "Z", in.Z }, { "I", in.I }, { "E", in.E } } };
+    for (const auto& [label, value] : labelled) {
+        d.inputs << QString::fromLatin1(label) + " = " + text(calculate::numberText(value));
+    }
+    const std::array<calculate::ValueText, 12> values = { r.Reaction1(), r.Reaction2(), r.ShearX(),
+        r.MomentX(), r.TauX(), r.SgmX(), r.DeflectionX(), r.ShearMax(), r.MomentMax(), r.TauMax(), r.SgmMax(),
+        r.DeflectionMax() };
+    for (const auto& [number, formula] : values) {
+        d.results << text(number);
+        d.formulas << text(formula);
+    }
+    for (const std::string& aux : r.SubFmla()) {
+        d.formulas << text(aux);
+    }
+    d.modelPicture = QString::fromStdString("./image/" + code + "/01.png");
+    return d;
+}
+
+// The widest report the engine can give: every formula text about as long as
+// the longest of the cases, all eight auxiliary texts and long number texts.
+report::ReportData longestTexts()
+{
+    report::ReportData d;
+    for (const char* label : { "W", "x", "w", "Mo", "L1", "L2", "L3", "L", "Aw", "Z", "I", "E" }) {
+        d.inputs << QString::fromLatin1(label) + " = 1.2345678901234567e+20";
+    }
+    const QString longest =
+        "dmax = 1/EI * {w(R1/w)^4/24 - R1(R1/w+L1)^3/6 + M1(R1/w+L1)^2/2} : [x=(R1/w)+L1]";
+    for (int i = 0; i < 12; ++i) {
+        d.results << "-1.2345678901234567e-05";
+        d.formulas << longest;
+    }
+    for (int i = 0; i < 8; ++i) {
+        d.formulas << "M2 = wL2/2 * (L2+2L3) - 2w/3L * {(L2+L3)^3-L3^3} + w/4L^2 * {(L2+L3)^4-L3^4} : [x=L]";
+    }
+    d.modelPicture = "./image/ff10/01.png";
+    return d;
+}
+
+// A 600 x 300 picture in place of a model picture that is not in the tree.
+bool writeStandInPicture(const QString& path)
+{
+    QImage img(600, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(QPen(Qt::black, 6));
+    p.drawLine(60, 150, 540, 150);
+    p.setBrush(Qt::gray);
+    p.drawPolygon(QPolygon({ QPoint(60, 156), QPoint(40, 190), QPoint(80, 190) }));
+    p.drawPolygon(QPolygon({ QPoint(540, 156), QPoint(520, 190), QPoint(560, 190) }));
+    p.setPen(QPen(Qt::darkBlue, 4));
+    for (int x = 200; x <= 400; x += 40) {
+        p.drawLine(x, 70, x, 140);
+    }
+    p.end();
+    return img.save(path, "PNG");
+}
+
+struct ProcessRun {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ProcessRun run(const QString& program, const QStringList& args, int timeoutMs = 60000)
+{
+    QProcess proc;
+    proc.start(program, args);
+    ProcessRun r;
+    if (!proc.waitForStarted(10000)) {
+        r.err = proc.errorString().toUtf8();
+        return r;
+    }
+    r.finished = proc.waitForFinished(timeoutMs);
+    if (!r.finished) {
+        proc.kill();
+        proc.waitForFinished(5000);
+    }
+    r.exitCode = proc.exitCode();
+    r.out = proc.readAllStandardOutput();
+    r.err = proc.readAllStandardError();
+    return r;
+}
+
+// Headless Chromium with a profile of its own that is thrown away after.
+ProcessRun runChromium(const QStringList& args)
+{
+    QTemporaryDir profile;
+    QStringList all = { "--user-data-dir=" + profile.path(), "--headless", "--disable-gpu", "--no-first-run",
+        "--disable-background-networking", "--disable-component-update", "--disable-sync" };
+    if (geteuid() == 0) {
+        all << "--no-sandbox"; // the sandbox refuses to start under root
+    }
+    return run(chromium, all + args);
+}
+
+// The page that loads the report in a frame (one origin with
+// --allow-file-access-from-files) and writes its findings into its own DOM
+// for --dump-dom. Print media is emulated by switching the report's print
+// rules on for all media and its screen rules off.
+const char* const checkPage = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"></head><body>
+<pre id="result">not run</pre>
+<iframe id="report" style="width:1200px;height:1800px"></iframe>
+<script>
+const frame = document.getElementById('report');
+frame.onload = () => {
+  const out = {};
+  try {
+    const doc = frame.contentDocument;
+    const view = frame.contentWindow;
+    const style = (el) => view.getComputedStyle(el);
+    const container = doc.querySelector('main > .container');
+    out.sheets = doc.styleSheets.length;
+    out.gridApplied = !!container && style(container).display === 'grid';
+    const img = doc.querySelector('article.model img');
+    out.hasImage = !!img;
+    out.imageWidth = img ? img.naturalWidth : 0;
+    out.imageShownWidth = img ? img.getBoundingClientRect().width : 0;
+    out.noModel = !!doc.querySelector('article.model .no_model');
+    out.inputSections = doc.querySelectorAll('article.input > section').length;
+    const tops = (sel) => Array.from(doc.querySelectorAll(sel), (p) => Math.round(p.getBoundingClientRect().top));
+    const f = tops('article.formula > p');
+    const v = tops('aside > p');
+    out.formulaLines = f.length;
+    out.valueLines = v.length;
+    out.sideBySide = f.length === v.length && f.every((t, i) => t === v[i]);
+    out.valuesRightOfFormulas = f.length > 0
+      && doc.querySelector('aside > p').getBoundingClientRect().left
+         >= doc.querySelector('article.formula > p').getBoundingClientRect().right - 1;
+    const noPrint = doc.querySelector('.no_print');
+    out.printShownOnScreen = !!noPrint && style(noPrint).display !== 'none';
+    for (const sheet of doc.styleSheets) {
+      for (const rule of sheet.cssRules) {
+        if (rule.media) {
+          const m = rule.media.mediaText;
+          rule.media.mediaText = /print/.test(m) ? 'all' : (/screen/.test(m) ? 'not all' : m);
+        }
+      }
+    }
+    out.printHiddenOnPaper = !!noPrint && style(noPrint).display === 'none';
+  } catch (e) {
+    out.error = String(e);
+  }
+  document.getElementById('result').textContent = JSON.stringify(out);
+};
+frame.src = 'report.html';
+</script>
+</body></html>
+)";
+
+struct Row {
+    std::string tag;
+    std::string code; // engine case; empty for a row with texts made here
+    Inputs in;
+    bool withPicture = true;
+};
+
+std::ostream& operator<<(std::ostream& os, const Row& row)
+{
+    return os << row.tag;
+}
+
+class Browser : public testing::TestWithParam<Row> { };
+
+TEST_P(Browser, shows_the_report_and_prints_it_on_one_a4_page)
+{
+    const Row& row = GetParam();
+    std::optional<report::ReportData> data = row.code.empty() ? longestTexts() : fromEngine(row.code, row.in);
+    if (!data) {
+        GTEST_SKIP() << "the engine gives no complete record for " << row.code << " yet";
+    }
+    if (!row.withPicture) {
+        data->modelPicture = QString();
+    }
+
+    // A directory name with characters that HTML and URLs treat specially.
+    QTemporaryDir base(QDir::tempPath() + "/spanlet report & #1 %-XXXXXX");
+    ASSERT_TRUE(base.isValid());
+    data->baseDir = base.path();
+    const QString source = QStringLiteral(SPANLET_SOURCE_DIR);
+    ASSERT_TRUE(QFile::copy(source + "/resources/print.css", base.path() + "/print.css"));
+    if (!data->modelPicture.isEmpty()) {
+        const QString rel = data->modelPicture.mid(2);
+        ASSERT_TRUE(QDir(base.path()).mkpath(QFileInfo(rel).path()));
+        const QString shipped = source + "/resources/" + rel;
+        ASSERT_TRUE(QFileInfo::exists(shipped) ? QFile::copy(shipped, base.path() + "/" + rel)
+                                               : writeStandInPicture(base.path() + "/" + rel));
+    }
+    const QStringList lines = report::reportLines(*data);
+    const report::WriteOutcome written = report::writeReport(report::reportPath(base.path()), lines);
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+    {
+        QFile page(base.path() + "/check.html");
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write(checkPage);
+    }
+
+    // On screen.
+    const QString checkUrl = QUrl::fromLocalFile(base.path() + "/check.html").toString(QUrl::FullyEncoded);
+    const ProcessRun dom = runChromium({ "--allow-file-access-from-files", "--dump-dom", checkUrl });
+    ASSERT_TRUE(dom.finished) << "chromium did not finish within a minute";
+    const QRegularExpressionMatch m =
+        QRegularExpression(R"(<pre id="result">(.*?)</pre>)").match(QString::fromUtf8(dom.out));
+    ASSERT_TRUE(m.hasMatch()) << "no result in the page\n" << dom.out.toStdString() << dom.err.toStdString();
+    const QJsonObject seen = QJsonDocument::fromJson(m.captured(1).toUtf8()).object();
+    ASSERT_FALSE(seen.isEmpty()) << m.captured(1).toStdString();
+    const std::string found = m.captured(1).toStdString();
+    EXPECT_FALSE(seen.contains("error")) << found;
+    EXPECT_GE(seen["sheets"].toInt(), 1) << found;
+    EXPECT_TRUE(seen["gridApplied"].toBool()) << "print.css did not apply: " << found;
+    if (row.withPicture) {
+        EXPECT_TRUE(seen["hasImage"].toBool()) << found;
+        EXPECT_EQ(seen["imageWidth"].toInt(), 600) << "the model picture did not load: " << found;
+        EXPECT_GE(seen["imageShownWidth"].toDouble(), 400) << found;
+    } else {
+        EXPECT_FALSE(seen["hasImage"].toBool()) << found;
+        EXPECT_TRUE(seen["noModel"].toBool()) << found;
+    }
+    EXPECT_EQ(seen["inputSections"].toInt(), 5) << found;
+    EXPECT_EQ(seen["formulaLines"].toInt(), 12) << found;
+    EXPECT_EQ(seen["valueLines"].toInt(), 12) << found;
+    EXPECT_TRUE(seen["sideBySide"].toBool()) << "formula and value lines are not level: " << found;
+    EXPECT_TRUE(seen["valuesRightOfFormulas"].toBool()) << found;
+    EXPECT_TRUE(seen["printShownOnScreen"].toBool()) << found;
+    EXPECT_TRUE(seen["printHiddenOnPaper"].toBool()) << found;
+
+    // On paper.
+    const QString pdf = base.path() + "/report.pdf";
+    const QString reportUrl =
+        QUrl::fromLocalFile(report::reportPath(base.path())).toString(QUrl::FullyEncoded);
+    const ProcessRun printed = runChromium({ "--no-pdf-header-footer", "--print-to-pdf=" + pdf, reportUrl });
+    ASSERT_TRUE(printed.finished) << "chromium did not finish within a minute";
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << printed.err.toStdString();
+
+    const ProcessRun info = run("pdfinfo", { pdf });
+    ASSERT_EQ(info.exitCode, 0) << "pdfinfo failed (is poppler-utils installed?) " << info.err.toStdString();
+    const QString infoText = QString::fromUtf8(info.out);
+    EXPECT_TRUE(infoText.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << infoText.toStdString();
+    const QRegularExpressionMatch size =
+        QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(infoText);
+    ASSERT_TRUE(size.hasMatch()) << infoText.toStdString();
+    const double pageW = size.captured(1).toDouble();
+    const double pageH = size.captured(2).toDouble();
+    EXPECT_NEAR(pageW, 595.3, 1.0) << "not A4";
+    EXPECT_NEAR(pageH, 841.9, 1.0) << "not A4";
+
+    // Every word of the page lies inside it, and the printed text has every
+    // value line and note but not the Print button.
+    const ProcessRun words = run("pdftotext", { "-bbox", pdf, "-" });
+    ASSERT_EQ(words.exitCode, 0) << words.err.toStdString();
+    const QString wordsText = QString::fromUtf8(words.out);
+    const QRegularExpression box(
+        R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re");
+    QStringList printedWords;
+    for (auto it = box.globalMatch(wordsText); it.hasNext();) {
+        const QRegularExpressionMatch w = it.next();
+        printedWords << w.captured(5);
+        EXPECT_GE(w.captured(1).toDouble(), 0.0) << w.captured(5).toStdString();
+        EXPECT_GE(w.captured(2).toDouble(), 0.0) << w.captured(5).toStdString();
+        EXPECT_LE(w.captured(3).toDouble(), pageW)
+            << "cut at the right edge: " << w.captured(5).toStdString();
+        EXPECT_LE(w.captured(4).toDouble(), pageH) << "cut at the bottom: " << w.captured(5).toStdString();
+    }
+    const QString printedText = printedWords.join(' ');
+    EXPECT_FALSE(printedWords.contains("Print")) << "the Print button is on paper";
+    EXPECT_TRUE(printedWords.contains("Note"));
+    for (int i = 48; i < 60; ++i) { // the value lines, "<p> R1 = 4.0</p>", never wrapped
+        const QString valueLine = lines[i].mid(4, lines[i].size() - 8);
+        EXPECT_TRUE(printedText.contains(valueLine)) << "missing on paper: " << valueLine.toStdString();
+    }
+    // The notes have lines of their own; a formula that wraps shares its
+    // lines with the value beside it, so only its label is looked for.
+    for (int i = 0; i < report::formulaCount; ++i) {
+        const QString formula = data->formulas.value(i);
+        const QString wanted = i < report::resultCount ? formula.section(' ', 0, 1) : formula.simplified();
+        EXPECT_TRUE(printedText.contains(wanted)) << "missing on paper: " << formula.toStdString();
+    }
+
+    if (!keepDir.isEmpty()) {
+        const QString dest = keepDir + "/" + QString::fromStdString(row.tag);
+        QDir(dest).removeRecursively();
+        QDir().mkpath(dest);
+        for (const QFileInfo& fi : QDir(base.path()).entryInfoList(QDir::Files)) {
+            QFile::copy(fi.filePath(), dest + "/" + fi.fileName());
+        }
+        if (!data->modelPicture.isEmpty()) {
+            const QString rel = data->modelPicture.mid(2);
+            QDir().mkpath(dest + "/" + QFileInfo(rel).path());
+            QFile::copy(base.path() + "/" + rel, dest + "/" + rel);
+        }
+        // The kept report refers to its picture by the old absolute path; give
+        // it the new one.
+        data->baseDir = dest;
+        report::writeReport(report::reportPath(dest), report::reportLines(*data));
+    }
+}
+
+const Inputs distributed { .x = 3, .w = 2, .L1 = 2, .L2 = 4, .L3 = 2 };
+
+INSTANTIATE_TEST_SUITE_P(Cases, Browser,
+    testing::Values(Row { "cantilever_distributed", "nf10", { .x = 2, .w = 2, .L1 = 1, .L2 = 2, .L3 = 1 } },
+        Row { "cantilever_point_load", "nf1", { .W = 10, .x = 4, .L1 = 2, .L2 = 4 } },
+        Row { "simply_supported_distributed", "pp10", distributed },
+        Row { "propped_distributed", "pf10", distributed },
+        Row { "fixed_fixed_distributed", "ff10", distributed }, Row { "longest_texts_all_notes", "", {} },
+        Row { "no_diagram_set_chosen", "nf1", { .W = 10, .x = 4, .L1 = 2, .L2 = 4 }, false }),
+    [](const testing::TestParamInfo<Row>& info) { return info.param.tag; });
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    QCoreApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--keep=", 7) == 0) {
+            keepDir = QDir(QString::fromLocal8Bit(argv[i] + 7)).absolutePath();
+        }
+    }
+    chromium = QStandardPaths::findExecutable("chromium");
+    if (chromium.isEmpty()) {
+        std::puts("chromium is not on PATH: the browser test is skipped");
+        return 77;
+    }
+    // The engine prints one line per calculation; it has no place here.
+    std::fflush(stdout);
+    return RUN_ALL_TESTS();
+}
