@@ -3,6 +3,7 @@
 #include "value.h"
 
 #include <string>
+#include <string_view>
 
 namespace calculate {
 
@@ -48,15 +49,16 @@ public:
 
     // Reactions (positive upward), shear, moment (magnitudes) and deflection
     // (positive downward) at x, and their maxima along the beam.
+    // Formula texts are fixed per case, region and branch: views of literals.
     Value R1, R2, Sx, Mx, dx, Smax, Mmax, dmax;
-    std::string R1_fmla, R2_fmla, Sx_fmla, Mx_fmla, dx_fmla, Smax_fmla, Mmax_fmla, dmax_fmla;
+    std::string_view R1_fmla, R2_fmla, Sx_fmla, Mx_fmla, dx_fmla, Smax_fmla, Mmax_fmla, dmax_fmla;
 
     // Integration constants and end or span moments of the case.
-    std::string c_fmla, cdash_fmla, M1_fmla, M2_fmla, M3_fmla, d1_fmla, d2_fmla, d3_fmla;
+    std::string_view c_fmla, cdash_fmla, M1_fmla, M2_fmla, M3_fmla, d1_fmla, d2_fmla, d3_fmla;
 
     // Stresses, written by the stress accessors of Results.
     double Taux = 0.0, Sgmx = 0.0, Taumax = 0.0, Sgmmax = 0.0;
-    std::string Taux_fmla, Sgmx_fmla, Taumax_fmla, Sgmmax_fmla;
+    std::string_view Taux_fmla, Sgmx_fmla, Taumax_fmla, Sgmmax_fmla;
 
 protected:
     void clearAuxiliary();

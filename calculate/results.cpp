@@ -32,14 +32,14 @@ constexpr DispatchRow dispatchTable[] = {
     {"ff111", nullptr},
 };
 
-ValueText pairOf(const Value& v, const std::string& fmla)
+ValueText pairOf(const Value& v, std::string_view fmla)
 {
-    return {v.text(), fmla};
+    return {v.text(), std::string(fmla)};
 }
 
-ValueText pairOf(double v, const std::string& fmla)
+ValueText pairOf(double v, std::string_view fmla)
 {
-    return {numberText(v), fmla};
+    return {numberText(v), std::string(fmla)};
 }
 
 }  // namespace
@@ -123,19 +123,20 @@ ValueText Results::SgmMax()
 
 std::array<std::string, 8> Results::SubFmla() const
 {
-    return {c_fmla, cdash_fmla, M1_fmla, M2_fmla, M3_fmla, d1_fmla, d2_fmla, d3_fmla};
+    return {std::string(c_fmla),  std::string(cdash_fmla), std::string(M1_fmla), std::string(M2_fmla),
+            std::string(M3_fmla), std::string(d1_fmla),    std::string(d2_fmla), std::string(d3_fmla)};
 }
 
 void Cal::clearAuxiliary()
 {
-    c_fmla.clear();
-    cdash_fmla.clear();
-    M1_fmla.clear();
-    M2_fmla.clear();
-    M3_fmla.clear();
-    d1_fmla.clear();
-    d2_fmla.clear();
-    d3_fmla.clear();
+    c_fmla = {};
+    cdash_fmla = {};
+    M1_fmla = {};
+    M2_fmla = {};
+    M3_fmla = {};
+    d1_fmla = {};
+    d2_fmla = {};
+    d3_fmla = {};
 }
 
 }  // namespace calculate

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 namespace calculate {
@@ -19,11 +20,8 @@ namespace {
 
 // to_chars with a precision rounds the exact binary value with ties to even;
 // reading the decimal back gives the double nearest to the rounded decimal.
-double roundPlaces(double v, int places)
+double roundPlacesByText(double v, int places)
 {
-    if (!std::isfinite(v)) {
-        return v;
-    }
     // 309 integer digits, sign, point and the decimals fit comfortably.
     char buf[400];
     const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, places);
@@ -35,16 +33,38 @@ double roundPlaces(double v, int places)
     return out;
 }
 
+// The same rounding without text: v times 100 (7 bits) or 1000 (10 bits) is
+// exact in the 64-bit significand of the x87 long double, so rounding it to
+// an integer with ties to even rounds the exact decimal value. Adding and
+// taking away 2^63 does that rounding (the sum's last bit is the units), and
+// n / 10^places is one correctly rounded division: the double nearest to the
+// decimal. Beyond 2^53 / 1000 the integer would not fit a double: use text.
+double roundPlaces(double v, int places, double scale)
+{
+    if (!std::isfinite(v)) {
+        return v;
+    }
+    if constexpr (std::numeric_limits<long double>::digits >= 64) {
+        if (std::fabs(v) < 4.0e12) {
+            constexpr long double twoTo63 = 9223372036854775808.0L;
+            const long double scaled = static_cast<long double>(v) * static_cast<long double>(scale);
+            const long double n = std::copysign((std::fabs(scaled) + twoTo63) - twoTo63, scaled);
+            return static_cast<double>(n) / scale;
+        }
+    }
+    return roundPlacesByText(v, places);
+}
+
 }  // namespace
 
 double r2(double v)
 {
-    return roundPlaces(v, 2);
+    return roundPlaces(v, 2, 100.0);
 }
 
 double r3(double v)
 {
-    return roundPlaces(v, 3);
+    return roundPlaces(v, 3, 1000.0);
 }
 
 std::string numberText(double v)
@@ -68,12 +88,19 @@ std::string numberText(double v)
     }
     const std::size_t ePos = sci.find('e', pos);
     std::string digits;
+    digits.reserve(ePos - pos);
     for (std::size_t i = pos; i < ePos; ++i) {
         if (sci[i] != '.') {
             digits += sci[i];
         }
     }
-    const int exponent = std::atoi(sci.c_str() + ePos + 1);
+    int exponent = 0;
+    for (std::size_t i = ePos + 2; i < sci.size(); ++i) {
+        exponent = exponent * 10 + (sci[i] - '0');
+    }
+    if (sci[ePos + 1] == '-') {
+        exponent = -exponent;
+    }
 
     if (exponent >= -4 && exponent <= 15) {
         if (exponent < 0) {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -27,15 +28,18 @@ SpanletScreen* SpanletApp::build()
     return screen;
 }
 
-int SpanletApp::run()
+int SpanletApp::run(const std::function<void(QMainWindow&)>& onShown)
 {
     window_.resize(initialWidth, initialHeight);
     window_.setCentralWidget(build());
     window_.show();
+    if (onShown) {
+        QTimer::singleShot(0, &window_, [this, onShown] { onShown(window_); });
+    }
     return QApplication::exec();
 }
 
-int spanletMain(int argc, char** argv)
+int spanletMain(int argc, char** argv, const std::function<void(QMainWindow&)>& onShown)
 {
     QApplication::setApplicationName(QStringLiteral("spanlet"));
     QApplication::setApplicationDisplayName(QStringLiteral("Spanlet"));
@@ -56,5 +60,5 @@ int spanletMain(int argc, char** argv)
     PopupMenu3::setReportPath(report::reportPath(reportBaseDir()));
 
     SpanletApp spanlet;
-    return spanlet.run();
+    return spanlet.run(onShown);
 }

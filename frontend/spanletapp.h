@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
+
 class SpanletScreen;
 
 // The application: one window whose root is the one screen.
@@ -13,7 +15,8 @@ public:
     SpanletScreen* build();
 
     // Builds the window, shows it and runs the event loop until it closes.
-    int run();
+    // onShown, when given, runs once the window is on the screen.
+    int run(const std::function<void(QMainWindow&)>& onShown = {});
 
     QMainWindow* window() { return &window_; }
 
@@ -22,4 +25,5 @@ private:
 };
 
 // Start-up: resource directory, report path, window; returns the exit code.
-int spanletMain(int argc, char** argv);
+// onShown is for measuring programs that stop at the first shown window.
+int spanletMain(int argc, char** argv, const std::function<void(QMainWindow&)>& onShown = {});

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
+#include <vector>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -127,6 +129,50 @@ TEST(Root, negative_argument_is_the_value_error)
     EXPECT_TRUE(std::signbit(calculate::root(-0.0)));
     EXPECT_TRUE(std::isnan(calculate::root(std::numeric_limits<double>::quiet_NaN())));
     EXPECT_EQ(calculate::root(3.0), std::sqrt(3.0));
+}
+
+}  // namespace
+
+namespace {
+
+// Reference rounding through decimal text, independent of the engine's
+// arithmetic route: to_chars rounds the exact value with ties to even.
+double roundedByText(double v, int places)
+{
+    char buf[400];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, places).ptr;
+    double out = 0.0;
+    std::from_chars(buf, end, out);
+    return out;
+}
+
+TEST(Rounding, agrees_with_decimal_text_rounding_over_many_values)
+{
+    std::uint64_t state = 0x9e3779b97f4a7c15ULL;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    std::vector<double> values;
+    for (int i = 0; i < 200000; ++i) {
+        const double unit = static_cast<double>(next() >> 11) / 9007199254740992.0;
+        const int scale = static_cast<int>(next() % 34) - 8;  // 1e-8 .. 1e25
+        values.push_back((next() & 1 ? -1.0 : 1.0) * unit * std::pow(10.0, scale));
+    }
+    // Exact binary ties at the second and third place, and their neighbours.
+    for (int k = -4000; k <= 4000; ++k) {
+        for (double tie : {k / 8.0, k / 16.0 + 1e5, k * 0.0625 * 1e-1}) {
+            values.push_back(tie);
+            values.push_back(std::nextafter(tie, 1e300));
+            values.push_back(std::nextafter(tie, -1e300));
+        }
+    }
+    for (double v : values) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(r2(v)), std::bit_cast<std::uint64_t>(roundedByText(v, 2))) << v;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(r3(v)), std::bit_cast<std::uint64_t>(roundedByText(v, 3))) << v;
+    }
 }
 
 }  // namespace
