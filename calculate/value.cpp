@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -75,66 +76,72 @@ std::string numberText(double v)
     if (std::isinf(v)) {
         return v < 0 ? "-inf" : "inf";
     }
-    // Shortest round-trip digits in scientific form: d[.ddd]e[+-]XX.
-    char buf[64];
-    const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    const std::string sci(buf, written.ptr);
+    // Shortest round-trip digits in scientific form: [-]d[.ddd]e[+-]XX.
+    char sci[40];
+    const char* const sciEnd = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific).ptr;
 
-    std::string out;
-    std::size_t pos = 0;
-    if (sci[pos] == '-') {
-        out += '-';
-        ++pos;
+    char out[48];
+    char* o = out;
+    const char* p = sci;
+    if (*p == '-') {
+        *o++ = *p++;
     }
-    const std::size_t ePos = sci.find('e', pos);
-    std::string digits;
-    digits.reserve(ePos - pos);
-    for (std::size_t i = pos; i < ePos; ++i) {
-        if (sci[i] != '.') {
-            digits += sci[i];
+    char digits[20];
+    int count = 0;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') {
+            digits[count++] = *p;
         }
     }
+    const bool negativeExponent = p[1] == '-';
     int exponent = 0;
-    for (std::size_t i = ePos + 2; i < sci.size(); ++i) {
-        exponent = exponent * 10 + (sci[i] - '0');
+    for (const char* q = p + 2; q < sciEnd; ++q) {
+        exponent = exponent * 10 + (*q - '0');
     }
-    if (sci[ePos + 1] == '-') {
+    if (negativeExponent) {
         exponent = -exponent;
     }
 
     if (exponent >= -4 && exponent <= 15) {
         if (exponent < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += digits;
+            *o++ = '0';
+            *o++ = '.';
+            for (int i = -1; i > exponent; --i) {
+                *o++ = '0';
+            }
+            std::memcpy(o, digits, static_cast<std::size_t>(count));
+            o += count;
         } else {
-            const auto intDigits = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= intDigits) {
-                out += digits;
-                out.append(intDigits - digits.size(), '0');
-                out += ".0";
+            const int intDigits = exponent + 1;
+            for (int i = 0; i < intDigits; ++i) {
+                *o++ = i < count ? digits[i] : '0';
+            }
+            *o++ = '.';
+            if (count <= intDigits) {
+                *o++ = '0';
             } else {
-                out += digits.substr(0, intDigits);
-                out += '.';
-                out += digits.substr(intDigits);
+                std::memcpy(o, digits + intDigits, static_cast<std::size_t>(count - intDigits));
+                o += count - intDigits;
             }
         }
-        return out;
+        return std::string(out, o);
     }
 
-    out += digits[0];
-    if (digits.size() > 1) {
-        out += '.';
-        out += digits.substr(1);
+    *o++ = digits[0];
+    if (count > 1) {
+        *o++ = '.';
+        std::memcpy(o, digits + 1, static_cast<std::size_t>(count - 1));
+        o += count - 1;
     }
-    out += 'e';
-    out += exponent < 0 ? '-' : '+';
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) {
-        out += '0';
+    *o++ = 'e';
+    *o++ = negativeExponent ? '-' : '+';
+    const int magnitude = negativeExponent ? -exponent : exponent;
+    if (magnitude >= 100) {
+        *o++ = static_cast<char>('0' + magnitude / 100);
     }
-    out += std::to_string(magnitude);
-    return out;
+    *o++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *o++ = static_cast<char>('0' + magnitude % 10);
+    return std::string(out, o);
 }
 
 std::string Value::text() const
