@@ -69,6 +69,7 @@ PopupMenu2::PopupMenu2(QWidget* parent, const QString& detail)
 {
     if (!detail.isEmpty()) {
         if (auto* message = requireChild<QLabel>(form_, "message")) {
+            message->setTextFormat(Qt::PlainText);
             message->setText(detail);
         }
     }

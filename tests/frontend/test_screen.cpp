@@ -3,6 +3,9 @@
 #include "calcrequest.h"
 #include "calculate/calculate.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTextBrowser>
@@ -100,6 +103,10 @@ private slots:
     void popups_have_their_titles_and_sizes();
     void popup_stays_open_until_its_close_control();
     void tab_moves_through_the_inputs_in_reading_order();
+
+    void report_button_writes_the_report_and_opens_the_message_popup();
+    void report_button_after_a_refusal_writes_nothing();
+    void report_that_cannot_be_written_says_why_and_keeps_the_earlier_one();
 };
 
 void ScreenTest::cleanup()
@@ -556,6 +563,55 @@ void ScreenTest::tab_moves_through_the_inputs_in_reading_order()
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, (QStringList{"A", "B", "w", "L1", "L2", "L3", "x", "Aw", "Z", "I", "E", "CalBtn", "htmlBtn"}));
+}
+
+void ScreenTest::report_button_writes_the_report_and_opens_the_message_popup()
+{
+    Window win;
+    setInputs(win, Request{.A = "Pin", .B = "Pin", .w = "2", .L1 = "2", .L2 = "4", .L3 = "2", .x = "3"});
+    StdoutCapture out;
+    win.click("htmlBtn");
+    QCOMPARE(out.finish(), QString("Cal. by case pp10\n"));
+    QCOMPARE(Window::popups("Message").size(), 1);
+    QCOMPARE(Window::popups().size(), 1);
+    const QString path = QDir(win.dir.path()).filePath("report.html");
+    QCOMPARE(Window::popups("Message")[0]->findChild<QLabel*>("htmlText")->text(), "( " + path + " )");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY(html.contains("w = 2.0"));
+    QVERIFY(html.contains(win.screen->c_fmla));
+    QVERIFY(html.contains(QDir(win.dir.path()).filePath("image/pp10/01.png")));
+    // The results on the screen are those of the same request.
+    QCOMPARE(win.screen->field("R1"), QString("4.0"));
+}
+
+void ScreenTest::report_button_after_a_refusal_writes_nothing()
+{
+    Window win;
+    setInputs(win, Request{.A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "0", .x = "1"});
+    StdoutCapture out;
+    win.click("htmlBtn");
+    QCOMPARE(out.finish(), QString("L2 must to be greater than 0.\n"));
+    QCOMPARE(Window::popups("Error Message").size(), 1);
+    QCOMPARE(Window::popups().size(), 1);
+    QVERIFY(!QFileInfo::exists(QDir(win.dir.path()).filePath("report.html")));
+}
+
+void ScreenTest::report_that_cannot_be_written_says_why_and_keeps_the_earlier_one()
+{
+    Window win;
+    // A directory where the report file belongs cannot be replaced, even by root.
+    QVERIFY(QDir(win.dir.path()).mkdir("report.html"));
+    setInputs(win, Request{.A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1"});
+    win.click("htmlBtn");
+    const QList<ModalPopup*> errors = Window::popups("Error Message");
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(Window::popups().size(), 1);
+    const QString message = errors[0]->findChild<QLabel*>("message")->text();
+    QVERIFY2(message.contains("report.html"), qPrintable(message));
+    QVERIFY(QFileInfo(QDir(win.dir.path()).filePath("report.html")).isDir());
+    QCOMPARE(win.screen->field("R1"), QString("6.0"));
 }
 
 QTEST_MAIN(ScreenTest)

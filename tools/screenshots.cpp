@@ -1,0 +1,104 @@
+// Takes pictures of the window at 1280x720 in its typical states, and of each
+// popup, into a folder: for looking at the layout and for the package's
+// screenshot. Usage: screenshots OUTPUT_DIR (run offscreen or under Xvfb).
+#include "popups.h"
+#include "report/report.h"
+#include "resourcedir.h"
+#include "spanletapp.h"
+#include "spanletscreen.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+void save(QWidget* widget, const QString& dir, const char* name)
+{
+    settle();
+    widget->grab().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
+}
+
+void fill(SpanletScreen* screen, const char* a, const char* b,
+          std::initializer_list<std::pair<const char*, const char*>> texts)
+{
+    screen->support("A")->setCurrentText(QString::fromLatin1(a));
+    screen->support("B")->setCurrentText(QString::fromLatin1(b));
+    for (const auto& [name, text] : texts) {
+        screen->input(QString::fromLatin1(name))->setText(QString::fromLatin1(text));
+    }
+}
+
+ModalPopup* lastPopup()
+{
+    ModalPopup* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* p = qobject_cast<ModalPopup*>(w); p != nullptr && p->isVisible()) {
+            found = p;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screenshots OUTPUT_DIR\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    QTemporaryDir data;
+    if (!unpackResources(data.path(), nullptr)) {
+        return 1;
+    }
+    setResourcePath(data.path());
+    PopupMenu3::setReportPath(report::reportPath(reportBaseDir()));
+
+    SpanletApp spanlet;
+    QMainWindow* window = spanlet.window();
+    window->resize(1280, 720);
+    auto* screen = spanlet.build();
+    window->setCentralWidget(screen);
+    window->show();
+    save(window, out, "window-start");
+
+    fill(screen, "Pin", "Fix", {{"W", "10"}, {"L1", "2"}, {"L2", "3"}, {"x", "1.5"}});
+    save(window, out, "window-pf1-disabled-fields");
+    fill(screen, "Pin", "Fix",
+         {{"Aw", "12.5"}, {"Z", "180"}, {"I", "2400"}, {"E", "205000"}});
+    screen->CalBtnClicked();
+    save(window, out, "window-pf1-results");
+
+    fill(screen, "Fix", "Fix", {{"W", "0"}, {"w", "2.5"}, {"L1", "1"}, {"L2", "4"}, {"L3", "1"}, {"x", "3"}});
+    screen->CalBtnClicked();
+    save(window, out, "window-ff10-results");
+
+    screen->HelpBtnClicked();
+    save(lastPopup(), out, "popup-help");
+    lastPopup()->dismiss();
+    new PopupErr(window);
+    save(lastPopup(), out, "popup-error");
+    lastPopup()->dismiss();
+    new PopupOutput(window);
+    save(lastPopup(), out, "popup-message");
+    lastPopup()->dismiss();
+    settle();
+    return 0;
+}
