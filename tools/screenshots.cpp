@@ -1,6 +1,8 @@
 // Takes pictures of the window at 1280x720 in its typical states, and of each
 // popup, into a folder: for looking at the layout and for the package's
-// screenshot. Usage: screenshots OUTPUT_DIR (run offscreen or under Xvfb).
+// screenshot. Usage: screenshots OUTPUT_DIR [DATA_DIR] (offscreen or under
+// Xvfb); the data files and the report of the last state go to DATA_DIR,
+// a temporary folder when none is given.
 #include "popups.h"
 #include "report/report.h"
 #include "resourcedir.h"
@@ -64,11 +66,12 @@ int main(int argc, char** argv)
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
-    QTemporaryDir data;
-    if (!unpackResources(data.path(), nullptr)) {
+    QTemporaryDir temporary;
+    const QString data = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
+    if (!unpackResources(data, nullptr)) {
         return 1;
     }
-    setResourcePath(data.path());
+    setResourcePath(data);
     PopupMenu3::setReportPath(report::reportPath(reportBaseDir()));
 
     SpanletApp spanlet;
@@ -89,6 +92,10 @@ int main(int argc, char** argv)
     fill(screen, "Fix", "Fix", {{"W", "0"}, {"w", "2.5"}, {"L1", "1"}, {"L2", "4"}, {"L3", "1"}, {"x", "3"}});
     screen->CalBtnClicked();
     save(window, out, "window-ff10-results");
+
+    screen->htmlBtnClicked();
+    save(lastPopup(), out, "popup-message-report");
+    lastPopup()->dismiss();
 
     screen->HelpBtnClicked();
     save(lastPopup(), out, "popup-help");
