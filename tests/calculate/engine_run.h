@@ -19,6 +19,13 @@ struct Inputs {
     double Aw = 1, Z = 1, I = 1, E = 1;
 };
 
+// The same inputs at another position.
+inline Inputs at(Inputs in, double x)
+{
+    in.x = x;
+    return in;
+}
+
 inline constexpr std::array<const char*, 12> quantityNames = {
     "R1", "R2", "Sx", "Mx", "Taux", "Sgmx", "dx", "Smax", "Mmax", "Taumax", "Sgmmax", "dmax"};
 

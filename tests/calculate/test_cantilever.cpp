@@ -3,6 +3,7 @@
 namespace {
 
 using enginetest::CaseRow;
+using enginetest::at;
 using enginetest::Inputs;
 
 class Cantilever : public testing::TestWithParam<CaseRow> {};
@@ -16,11 +17,6 @@ const Inputs nf1Base{.W = 10, .L1 = 2, .L2 = 4};
 const Inputs nf10Base{.w = 2, .L1 = 1, .L2 = 2, .L3 = 1};
 const Inputs nf100Base{.Mo = 10, .L1 = 2, .L2 = 4};
 
-Inputs at(Inputs in, double x)
-{
-    in.x = x;
-    return in;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Cantilever,

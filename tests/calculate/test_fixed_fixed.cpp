@@ -3,6 +3,7 @@
 namespace {
 
 using enginetest::CaseRow;
+using enginetest::at;
 using enginetest::Inputs;
 
 class FixedFixed : public testing::TestWithParam<CaseRow> { };
@@ -16,11 +17,6 @@ const Inputs ff1Base { .W = 10, .L1 = 2, .L2 = 3 };
 const Inputs ff10Base { .w = 2, .L1 = 1, .L2 = 2, .L3 = 1 };
 const Inputs ff100Base { .Mo = 100, .L1 = 4, .L2 = 6 };
 
-Inputs at(Inputs in, double x)
-{
-    in.x = x;
-    return in;
-}
 
 const std::string ff1Smax = "Smax = abs(max(R1, R2)) : [x=0~L1 or L1~L]";
 const std::string ff1Mmax = "Mmax = abs{max(M1, M2, M3)} : [x=0 or L1 or L]";

@@ -6,6 +6,7 @@
 namespace {
 
 using enginetest::CaseRow;
+using enginetest::at;
 using enginetest::Inputs;
 
 class ProppedCantilever : public testing::TestWithParam<CaseRow> { };
@@ -19,11 +20,6 @@ const Inputs pf1Base { .W = 10, .L1 = 1, .L2 = 2 };
 const Inputs pf10Base { .w = 2, .L1 = 1, .L2 = 2, .L3 = 1 };
 const Inputs pf100Base { .Mo = 10, .L1 = 1, .L2 = 2 };
 
-Inputs at(Inputs in, double x)
-{
-    in.x = x;
-    return in;
-}
 
 const char* const pf1M2 = "M2 = W*L1*L2 * (L+L1) / (2*L^2)";
 const char* const pf1M3 = "M3 = -W*L1*L2^2 * (2L+L1) / (2*L^3)";
