@@ -42,7 +42,10 @@ int SpanletApp::run(const std::function<void(QMainWindow&)>& onShown)
 int spanletMain(int argc, char** argv, const std::function<void(QMainWindow&)>& onShown)
 {
     QApplication::setApplicationName(QStringLiteral("spanlet"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Spanlet"));
+    // No application display name: Qt would append it to every window title
+    // that the desktop shows. The desktop file name ties the window to the
+    // installed menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.spanlet.Spanlet"));
     QApplication app(argc, argv);
 
     // The packaged program carries its data files and unpacks them per user;
