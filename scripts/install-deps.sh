@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
     fontconfig fonts-dejavu-core
     chromium poppler-utils
+    clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--gui-only" ]; then
     packages=(qt6-base-dev qt6-tools-dev fontconfig fonts-dejavu-core)

@@ -1,0 +1,238 @@
+// File-system faults met by the report button of the real window: the report
+// directory read-only and the disk full. Each time the window goes on, an
+// error popup names the file and the reason, the earlier report is left byte
+// for byte, no temporary file stays behind, and once the fault is gone the
+// next report is written. (A directory in the report file's place is covered
+// by the screen tests.)
+#include "gui_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <optional>
+#include <sys/fsuid.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Fills the inputs of a request that succeeds: a simply supported beam with a
+// point load at a, the rest as given.
+void enterRequest(const Window& win, const QString& load, const QString& a)
+{
+    win.choose("A", "Pin");
+    win.choose("B", "Pin");
+    win.edit("W")->setText(load);
+    win.edit("L1")->setText(a);
+    win.edit("L2")->setText("3");
+    win.edit("x")->setText("1");
+    for (const char* name : { "Aw", "Z", "I", "E" }) {
+        win.edit(name)->setText("1");
+    }
+}
+
+// Clicks the report button and hands back the title and text of the popup it
+// opened, closing the popup again.
+std::pair<QString, QString> reportThroughWindow(Window& win)
+{
+    StdoutCapture quiet;
+    win.click("htmlBtn");
+    quiet.finish();
+    const QList<ModalPopup*> open = Window::popups();
+    if (open.size() != 1) {
+        return { QStringLiteral("%1 popups").arg(open.size()), {} };
+    }
+    const auto* message = open[0]->findChild<QLabel*>("message");
+    const std::pair<QString, QString> seen { open[0]->windowTitle(),
+        message != nullptr ? message->text() : QString() };
+    Window::closeAllPopups();
+    return seen;
+}
+
+// A tiny tmpfs of its own: a real "no space left" for root. Unmounted when
+// the object goes.
+class TinyFileSystem {
+public:
+    explicit TinyFileSystem(const QString& dir)
+        : dir_(QFile::encodeName(dir))
+    {
+        mounted_ =
+            mount("spanlet-test", dir_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") == 0;
+        reason_ = mounted_ ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~TinyFileSystem()
+    {
+        if (mounted_) {
+            umount2(dir_.constData(), MNT_DETACH);
+        }
+    }
+    TinyFileSystem(const TinyFileSystem&) = delete;
+    TinyFileSystem& operator=(const TinyFileSystem&) = delete;
+    bool mounted() const { return mounted_; }
+    QString reason() const { return reason_; }
+
+private:
+    QByteArray dir_;
+    bool mounted_ = false;
+    QString reason_;
+};
+
+// Takes up every free block of the file system that holds dir.
+bool fillUp(const QString& dir)
+{
+    QFile filler(QDir(dir).filePath("filler"));
+    if (!filler.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) { }
+    // A partial last block may still fit byte by byte.
+    while (filler.write("f", 1) == 1 && filler.flush()) { }
+    return true;
+}
+
+QStringList entriesOf(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class ReportFaultTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { Window::closeAllPopups(); }
+    void read_only_report_directory();
+    void disk_full();
+};
+
+void ReportFaultTest::read_only_report_directory()
+{
+    Window win;
+    const QString dir = win.dir.path();
+    const QString path = PopupMenu3::html_path();
+    enterRequest(win, "10", "2");
+    QCOMPARE(reportThroughWindow(win).first, QString("Message"));
+    const QByteArray before = readAll(path);
+    const QStringList entries = entriesOf(dir);
+
+    // Root passes any mode bits, so as root the write runs with the file
+    // system identity of the user nobody, for this thread only; that drops
+    // the override capabilities until the identity is restored.
+    QVERIFY(chmod(QFile::encodeName(dir).constData(), 0555) == 0);
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        setfsgid(65534);
+        setfsuid(65534);
+    }
+    const auto restore = qScopeGuard([&] {
+        if (asRoot) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+        chmod(QFile::encodeName(dir).constData(), 0700);
+    });
+    if (QFile probe(QDir(dir).filePath("probe")); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QSKIP("a read-only directory cannot be made here: the probe file could be created");
+    }
+
+    enterRequest(win, "20", "1");
+    const auto [title, message] = reportThroughWindow(win);
+    if (asRoot) {
+        setfsuid(0);
+        setfsgid(0);
+    }
+    chmod(QFile::encodeName(dir).constData(), 0700);
+
+    QCOMPARE(title, QString("Error Message"));
+    QVERIFY2(message.contains(path), qPrintable(message));
+    QVERIFY2(message.contains("ermission denied"), qPrintable(message));
+    QCOMPARE(readAll(path), before);
+    QCOMPARE(entriesOf(dir), entries);
+    // The window goes on: the results are those of the refused write's
+    // request, and with the directory writable again the report is written.
+    QCOMPARE(win.screen->field("R1"), QString("15.0"));
+    QCOMPARE(reportThroughWindow(win).first, QString("Message"));
+    QVERIFY(readAll(path) != before);
+    QVERIFY(readAll(path).contains("W = 20.0"));
+}
+
+void ReportFaultTest::disk_full()
+{
+    Window win;
+    QTemporaryDir mountPoint;
+    QVERIFY(mountPoint.isValid());
+    const QString dir = mountPoint.path();
+
+    // A tiny tmpfs where mounting is allowed; otherwise a file size limit,
+    // which fails the same writes with EFBIG instead of ENOSPC.
+    std::optional<TinyFileSystem> fs;
+    if (geteuid() == 0) {
+        fs.emplace(dir);
+    }
+    const bool tmpfs = fs && fs->mounted();
+    const QString path = report::reportPath(dir);
+    PopupMenu3::setReportPath(path);
+    const auto restorePath =
+        qScopeGuard([] { PopupMenu3::setReportPath(report::reportPath(reportBaseDir())); });
+
+    enterRequest(win, "10", "2");
+    QCOMPARE(reportThroughWindow(win).first, QString("Message"));
+    const QByteArray before = readAll(path);
+    QVERIFY(before.size() > 100);
+
+    const char* reason = nullptr;
+    rlimit saved {};
+    if (tmpfs) {
+        QVERIFY(fillUp(dir));
+        reason = "space";
+    } else {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { static_cast<rlim_t>(before.size() / 2), saved.rlim_max };
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            QSKIP("neither a tmpfs nor a file size limit can be set here");
+        }
+        reason = "large";
+    }
+
+    enterRequest(win, "20", "1");
+    const auto [title, message] = reportThroughWindow(win);
+    if (!tmpfs) {
+        setrlimit(RLIMIT_FSIZE, &saved);
+    }
+
+    QCOMPARE(title, QString("Error Message"));
+    QVERIFY2(message.contains(path), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(readAll(path), before);
+    const QStringList expected =
+        tmpfs ? QStringList { "filler", "report.html" } : QStringList { "report.html" };
+    QCOMPARE(entriesOf(dir), expected);
+    QCOMPARE(win.screen->field("R1"), QString("15.0"));
+
+    // Room again: the next report replaces the earlier one.
+    QFile::remove(QDir(dir).filePath("filler"));
+    QCOMPARE(reportThroughWindow(win).first, QString("Message"));
+    QVERIFY(readAll(path).contains("W = 20.0"));
+    if (!tmpfs) {
+        qInfo("disk full simulated by a file size limit (no tmpfs: %s)",
+            fs ? qPrintable(fs->reason()) : "not root");
+    }
+}
+
+QTEST_MAIN(ReportFaultTest)
+#include "test_report_faults.moc"
