@@ -5,7 +5,7 @@ BUILD_DIR := build/$(PRESET)
 FUZZ_SECONDS ?= 300
 FUZZERS := number_parse_fuzzer engine_fuzzer report_lines_fuzzer
 
-.PHONY: all deps configure build test test-sanitize fuzz-build fuzz-smoke fuzz run bench pictures clean
+.PHONY: all deps configure build test test-sanitize fuzz-build fuzz-smoke fuzz run bench pictures package clean
 
 all: build
 
@@ -53,6 +53,11 @@ run: build
 
 bench: build
 	$(BUILD_DIR)/bench/engine_bench
+
+# The Debian package, build/default/spanlet_<version>_amd64.deb.
+package: build
+	cmake --build --preset $(PRESET) --target package
+	@ls $(BUILD_DIR)/spanlet_*_amd64.deb
 
 pictures: build
 	cmake --build --preset $(PRESET) --target pictures

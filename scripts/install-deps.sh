@@ -10,10 +10,8 @@ packages=(
     fontconfig fonts-dejavu-core
     chromium poppler-utils
     clang libclang-rt-14-dev
+    desktop-file-utils appstream xvfb xauth libx11-dev dpkg-dev file
 )
-if [ "${1:-}" = "--gui-only" ]; then
-    packages=(qt6-base-dev qt6-tools-dev fontconfig fonts-dejavu-core)
-fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,4 +28,4 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo apt-get install -y -qq "${missing[@]}"
