@@ -28,7 +28,7 @@ void calculateRequest(benchmark::State& state)
 }
 BENCHMARK(calculateRequest);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -46,9 +46,8 @@ int main(int argc, char** argv)
     window.show();
     screen->support("A")->setCurrentText("Pin");
     screen->support("B")->setCurrentText("Fix");
-    const std::pair<const char*, const char*> inputs[] = {{"w", "2"}, {"L1", "2"}, {"L2", "4"}, {"L3", "2"},
-                                                          {"x", "3"}, {"Aw", "1"}, {"Z", "1"},  {"I", "1"},
-                                                          {"E", "1"}};
+    const std::pair<const char*, const char*> inputs[] = { { "w", "2" }, { "L1", "2" }, { "L2", "4" },
+        { "L3", "2" }, { "x", "3" }, { "Aw", "1" }, { "Z", "1" }, { "I", "1" }, { "E", "1" } };
     for (const auto& [name, text] : inputs) {
         screen->input(name)->setText(text);
     }

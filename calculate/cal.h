@@ -33,19 +33,19 @@ public:
     std::string ff100();
 
     // Inputs, set once by the Results constructor.
-    double W = 0.0;   // point load at L1 from A, positive downward
-    double x = 0.0;   // position of the results, from A
-    double w = 0.0;   // distributed load on L1 <= x <= L1 + L2, positive downward
-    double Mo = 0.0;  // applied moment at L1 from A, positive counter-clockwise
+    double W = 0.0; // point load at L1 from A, positive downward
+    double x = 0.0; // position of the results, from A
+    double w = 0.0; // distributed load on L1 <= x <= L1 + L2, positive downward
+    double Mo = 0.0; // applied moment at L1 from A, positive counter-clockwise
     double L1 = 0.0;
     double L2 = 0.0;
     double L3 = 0.0;
-    double L = 0.0;   // span as handed in, (L1 + L2) + L3
-    double Aw = 0.0;  // shear area
-    double Z = 0.0;   // section modulus
-    double I = 0.0;   // second moment of area
-    double E = 0.0;   // modulus of elasticity
-    std::string CND;  // case code
+    double L = 0.0; // span as handed in, (L1 + L2) + L3
+    double Aw = 0.0; // shear area
+    double Z = 0.0; // section modulus
+    double I = 0.0; // second moment of area
+    double E = 0.0; // modulus of elasticity
+    std::string CND; // case code
 
     // Reactions (positive upward), shear, moment (magnitudes) and deflection
     // (positive downward) at x, and their maxima along the beam.
@@ -64,4 +64,4 @@ protected:
     void clearAuxiliary();
 };
 
-}  // namespace calculate
+} // namespace calculate

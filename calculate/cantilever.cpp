@@ -28,7 +28,7 @@ std::string Cal::nf1()
         Mx = abs(r2(W * (x - L1)));
         Mx_fmla = "Mx = abs{W * (x - L1)}";
         dx = r2(W * power(L2, 3.0) / (3.0 * E * I) * (1.0 + 3.0 * L1 / (2.0 * L2) - 3.0 * x / (2.0 * L2))
-                + W * power(x - L1, 3.0) / (6.0 * E * I));
+            + W * power(x - L1, 3.0) / (6.0 * E * I));
         dx_fmla = "dx = WL2^3/3EI * {1 + 3*L1/(2*L2) - 3x/(2*L2)} + W(x-L1)^3/6EI";
         if (x == L) {
             dx = intZero;
@@ -62,7 +62,7 @@ std::string Cal::nf10()
     const double c = -w / 6.0 * (power(L2 + L3, 3.0) - power(L3, 3.0));
     c_fmla = "c = -w/6 * {(L2+L3)^3 - L3^3}";
     const double cdash = w * L / 6.0 * (power(L2 + L3, 3.0) - power(L3, 3.0))
-                         - w / 24.0 * (power(L2 + L3, 4.0) - power(L3, 4.0));
+        - w / 24.0 * (power(L2 + L3, 4.0) - power(L3, 4.0));
     cdash_fmla = "cdash = wL/6 * {(L2+L3)^3-L3^3} - w/24 * {(L2+L3)^4-L3^4}";
 
     if (x <= L1) {
@@ -89,7 +89,7 @@ std::string Cal::nf10()
         Mx = abs(r2(w * L2 / 2.0 * (2.0 * x - 2.0 * L1 - L2)));
         Mx_fmla = "Mx = abs{w * L2 / 2 * (2x - 2L1 - L2)}";
         dx = r2(1.0 / (E * I)
-                * (w / 24.0 * power(x - L1, 4.0) - w / 24.0 * power(x - L1 - L2, 4.0) + c * x + cdash));
+            * (w / 24.0 * power(x - L1, 4.0) - w / 24.0 * power(x - L1 - L2, 4.0) + c * x + cdash));
         dx_fmla = "dx = 1/EI * { w/24 * (x-L1)^4 - w/24 * (x-l1-L2)^4 + cx + cdash }";
         if (x == L) {
             dx = intZero;
@@ -153,4 +153,4 @@ std::string Cal::nf100()
     return "Cal. by case nf100";
 }
 
-}  // namespace calculate
+} // namespace calculate

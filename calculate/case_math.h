@@ -19,4 +19,4 @@ using std::abs;
 
 inline const Value intZero = Value::integerZero();
 
-}  // namespace calculate::casemath
+} // namespace calculate::casemath

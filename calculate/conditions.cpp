@@ -23,10 +23,14 @@ std::string boundaryLetter(const std::string& support)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 Conditions::Conditions(std::string A, std::string B, double W, double w, double Mo)
-    : A(std::move(A)), B(std::move(B)), W(W), w(w), Mo(Mo)
+    : A(std::move(A))
+    , B(std::move(B))
+    , W(W)
+    , w(w)
+    , Mo(Mo)
 {
 }
 
@@ -55,4 +59,4 @@ int Conditions::load_check()
     return LC;
 }
 
-}  // namespace calculate
+} // namespace calculate

@@ -27,4 +27,4 @@ public:
     int LC = 0;
 };
 
-}  // namespace calculate
+} // namespace calculate

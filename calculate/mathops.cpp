@@ -17,4 +17,4 @@ double root(double v)
     return std::sqrt(v);
 }
 
-}  // namespace calculate
+} // namespace calculate

@@ -8,7 +8,10 @@ namespace calculate {
 // formula. The record it interrupts is incomplete and must not be read.
 class ValueError : public std::domain_error {
 public:
-    ValueError() : std::domain_error("square root of a negative number") {}
+    ValueError()
+        : std::domain_error("square root of a negative number")
+    {
+    }
 };
 
 // v^n as the C library's pow gives it. Kept out of line and compiled without
@@ -19,4 +22,4 @@ double power(double v, double n);
 // while NaN and -0.0 pass through as std::sqrt gives them.
 double root(double v);
 
-}  // namespace calculate
+} // namespace calculate

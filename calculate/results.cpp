@@ -11,41 +11,63 @@ using CaseMethod = std::string (Cal::*)();
 
 struct DispatchRow {
     std::string_view code;
-    CaseMethod method;  // nullptr: a combined-load code with no formulas
+    CaseMethod method; // nullptr: a combined-load code with no formulas
 };
 
 // Codes with A fixed and B free or pinned run the nf and pf methods with the
 // inputs unchanged; their numbers hold in the mirrored reading, with L1 and x
 // taken from B.
 constexpr DispatchRow dispatchTable[] = {
-    {"nf1", &Cal::nf1},       {"fn1", &Cal::nf1},       {"nf10", &Cal::nf10},
-    {"fn10", &Cal::nf10},     {"nf11", &Cal::nf11},     {"fn11", &Cal::nf11},
-    {"nf100", &Cal::nf100},   {"fn100", &Cal::nf100},   {"nf110", nullptr},
-    {"fn110", nullptr},       {"nf111", nullptr},       {"fn111", nullptr},
-    {"pp1", &Cal::pp1},       {"pp10", &Cal::pp10},     {"pp11", nullptr},
-    {"pp100", &Cal::pp100},   {"pf1", &Cal::pf1},       {"fp1", &Cal::pf1},
-    {"pf10", &Cal::pf10},     {"fp10", &Cal::pf10},     {"pf11", nullptr},
-    {"fp11", nullptr},        {"pf100", &Cal::pf100},   {"fp100", &Cal::pf100},
-    {"pf110", nullptr},       {"fp110", nullptr},       {"pf111", nullptr},
-    {"fp111", nullptr},       {"ff1", &Cal::ff1},       {"ff10", &Cal::ff10},
-    {"ff11", nullptr},        {"ff100", &Cal::ff100},   {"ff110", nullptr},
-    {"ff111", nullptr},
+    { "nf1", &Cal::nf1 },
+    { "fn1", &Cal::nf1 },
+    { "nf10", &Cal::nf10 },
+    { "fn10", &Cal::nf10 },
+    { "nf11", &Cal::nf11 },
+    { "fn11", &Cal::nf11 },
+    { "nf100", &Cal::nf100 },
+    { "fn100", &Cal::nf100 },
+    { "nf110", nullptr },
+    { "fn110", nullptr },
+    { "nf111", nullptr },
+    { "fn111", nullptr },
+    { "pp1", &Cal::pp1 },
+    { "pp10", &Cal::pp10 },
+    { "pp11", nullptr },
+    { "pp100", &Cal::pp100 },
+    { "pf1", &Cal::pf1 },
+    { "fp1", &Cal::pf1 },
+    { "pf10", &Cal::pf10 },
+    { "fp10", &Cal::pf10 },
+    { "pf11", nullptr },
+    { "fp11", nullptr },
+    { "pf100", &Cal::pf100 },
+    { "fp100", &Cal::pf100 },
+    { "pf110", nullptr },
+    { "fp110", nullptr },
+    { "pf111", nullptr },
+    { "fp111", nullptr },
+    { "ff1", &Cal::ff1 },
+    { "ff10", &Cal::ff10 },
+    { "ff11", nullptr },
+    { "ff100", &Cal::ff100 },
+    { "ff110", nullptr },
+    { "ff111", nullptr },
 };
 
 ValueText pairOf(const Value& v, std::string_view fmla)
 {
-    return {v.text(), std::string(fmla)};
+    return { v.text(), std::string(fmla) };
 }
 
 ValueText pairOf(double v, std::string_view fmla)
 {
-    return {numberText(v), std::string(fmla)};
+    return { numberText(v), std::string(fmla) };
 }
 
-}  // namespace
+} // namespace
 
-Results::Results(double W_, double x_, double w_, double Mo_, double L1_, double L2_, double L3_,
-                 double L_, double Aw_, double Z_, double I_, double E_, std::string CND_)
+Results::Results(double W_, double x_, double w_, double Mo_, double L1_, double L2_, double L3_, double L_,
+    double Aw_, double Z_, double I_, double E_, std::string CND_)
 {
     W = W_;
     x = x_;
@@ -74,7 +96,7 @@ Results::Results(double W_, double x_, double w_, double Mo_, double L1_, double
 
 bool Results::complete() const
 {
-    for (const Value* v : {&R1, &R2, &Sx, &Mx, &dx, &Smax, &Mmax, &dmax}) {
+    for (const Value* v : { &R1, &R2, &Sx, &Mx, &dx, &Smax, &Mmax, &dmax }) {
         if (!v->isSet()) {
             return false;
         }
@@ -82,14 +104,38 @@ bool Results::complete() const
     return true;
 }
 
-ValueText Results::Reaction1() const { return pairOf(R1, R1_fmla); }
-ValueText Results::Reaction2() const { return pairOf(R2, R2_fmla); }
-ValueText Results::ShearX() const { return pairOf(Sx, Sx_fmla); }
-ValueText Results::MomentX() const { return pairOf(Mx, Mx_fmla); }
-ValueText Results::DeflectionX() const { return pairOf(dx, dx_fmla); }
-ValueText Results::ShearMax() const { return pairOf(Smax, Smax_fmla); }
-ValueText Results::MomentMax() const { return pairOf(Mmax, Mmax_fmla); }
-ValueText Results::DeflectionMax() const { return pairOf(dmax, dmax_fmla); }
+ValueText Results::Reaction1() const
+{
+    return pairOf(R1, R1_fmla);
+}
+ValueText Results::Reaction2() const
+{
+    return pairOf(R2, R2_fmla);
+}
+ValueText Results::ShearX() const
+{
+    return pairOf(Sx, Sx_fmla);
+}
+ValueText Results::MomentX() const
+{
+    return pairOf(Mx, Mx_fmla);
+}
+ValueText Results::DeflectionX() const
+{
+    return pairOf(dx, dx_fmla);
+}
+ValueText Results::ShearMax() const
+{
+    return pairOf(Smax, Smax_fmla);
+}
+ValueText Results::MomentMax() const
+{
+    return pairOf(Mmax, Mmax_fmla);
+}
+ValueText Results::DeflectionMax() const
+{
+    return pairOf(dmax, dmax_fmla);
+}
 
 // The stored shear and moment are magnitudes, and an integer zero divides as
 // the double 0.0, so every stress is a computed double.
@@ -123,8 +169,8 @@ ValueText Results::SgmMax()
 
 std::array<std::string, 8> Results::SubFmla() const
 {
-    return {std::string(c_fmla),  std::string(cdash_fmla), std::string(M1_fmla), std::string(M2_fmla),
-            std::string(M3_fmla), std::string(d1_fmla),    std::string(d2_fmla), std::string(d3_fmla)};
+    return { std::string(c_fmla), std::string(cdash_fmla), std::string(M1_fmla), std::string(M2_fmla),
+        std::string(M3_fmla), std::string(d1_fmla), std::string(d2_fmla), std::string(d3_fmla) };
 }
 
 void Cal::clearAuxiliary()
@@ -139,4 +185,4 @@ void Cal::clearAuxiliary()
     d3_fmla = {};
 }
 
-}  // namespace calculate
+} // namespace calculate

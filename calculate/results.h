@@ -8,7 +8,7 @@
 
 namespace calculate {
 
-using ValueText = std::pair<std::string, std::string>;  // number text, formula text
+using ValueText = std::pair<std::string, std::string>; // number text, formula text
 
 // The result record of one calculation. The constructor stores the inputs,
 // runs the case method that the case code selects and prints its completion
@@ -16,8 +16,8 @@ using ValueText = std::pair<std::string, std::string>;  // number text, formula 
 // a negative number; no record exists then.
 class Results : public Cal {
 public:
-    Results(double W, double x, double w, double Mo, double L1, double L2, double L3, double L,
-            double Aw, double Z, double I, double E, std::string CND);
+    Results(double W, double x, double w, double Mo, double L1, double L2, double L3, double L, double Aw,
+        double Z, double I, double E, std::string CND);
 
     // True when all eight values were set by a case method. A code without a
     // case method, a combined-load code or a position in no region leaves the
@@ -28,17 +28,17 @@ public:
     ValueText Reaction2() const;
     ValueText ShearX() const;
     ValueText MomentX() const;
-    ValueText TauX();  // Taux = r2(Sx / Aw), computed afresh on each call
-    ValueText SgmX();  // Sgmx = r2(Mx / Z)
+    ValueText TauX(); // Taux = r2(Sx / Aw), computed afresh on each call
+    ValueText SgmX(); // Sgmx = r2(Mx / Z)
     ValueText DeflectionX() const;
     ValueText ShearMax() const;
     ValueText MomentMax() const;
-    ValueText TauMax();  // Taumax = r2(Smax / Aw)
-    ValueText SgmMax();  // Sgmmax = r2(Mmax / Z)
+    ValueText TauMax(); // Taumax = r2(Smax / Aw)
+    ValueText SgmMax(); // Sgmmax = r2(Mmax / Z)
     ValueText DeflectionMax() const;
 
     // c, cdash, M1, M2, M3, d1, d2, d3 formula texts, in that order.
     std::array<std::string, 8> SubFmla() const;
 };
 
-}  // namespace calculate
+} // namespace calculate

@@ -26,7 +26,7 @@ double roundPlacesByText(double v, int places)
     // 309 integer digits, sign, point and the decimals fit comfortably.
     char buf[400];
     const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, places);
-    if (written.ec != std::errc{}) {
+    if (written.ec != std::errc {}) {
         return v;
     }
     double out = 0.0;
@@ -56,7 +56,7 @@ double roundPlaces(double v, int places, double scale)
     return roundPlacesByText(v, places);
 }
 
-}  // namespace
+} // namespace
 
 double r2(double v)
 {
@@ -159,4 +159,4 @@ std::string Value::text() const
     return {};
 }
 
-}  // namespace calculate
+} // namespace calculate

@@ -25,7 +25,11 @@ public:
     enum class Kind : unsigned char { Unset, Number, IntegerZero, Dashes };
 
     constexpr Value() = default;
-    constexpr Value(double v) : kind_(Kind::Number), number_(v) {}  // NOLINT: values read as doubles
+    constexpr Value(double v)
+        : kind_(Kind::Number)
+        , number_(v)
+    {
+    } // NOLINT: values read as doubles
 
     static constexpr Value integerZero() { return Value(Kind::IntegerZero); }
     static constexpr Value dashes() { return Value(Kind::Dashes); }
@@ -42,10 +46,13 @@ public:
     std::string text() const;
 
 private:
-    constexpr explicit Value(Kind k) : kind_(k) {}
+    constexpr explicit Value(Kind k)
+        : kind_(k)
+    {
+    }
 
     Kind kind_ = Kind::Unset;
     double number_ = 0.0;
 };
 
-}  // namespace calculate
+} // namespace calculate

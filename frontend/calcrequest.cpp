@@ -5,14 +5,12 @@
 
 #include <string>
 
-const std::array<const char*, resultCount> resultNames = {
-    "R1", "R2", "Sx", "Mx", "Taux", "Sgmx", "dx", "Smax", "Mmax", "Taumax", "Sgmmax", "dmax"};
+const std::array<const char*, resultCount> resultNames = { "R1", "R2", "Sx", "Mx", "Taux", "Sgmx", "dx",
+    "Smax", "Mmax", "Taumax", "Sgmmax", "dmax" };
 
-const std::array<const char*, resultCount + auxiliaryCount> formulaNames = {
-    "R1_fmla",     "R2_fmla",     "Sx_fmla",     "Mx_fmla",     "Taux_fmla",
-    "Sgmx_fmla",   "dx_fmla",     "Smax_fmla",   "Mmax_fmla",   "Taumax_fmla",
-    "Sgmmax_fmla", "dmax_fmla",   "c_fmla",      "cdash_fmla",  "M1_fmla",
-    "M2_fmla",     "M3_fmla",     "d1_fmla",     "d2_fmla",     "d3_fmla"};
+const std::array<const char*, resultCount + auxiliaryCount> formulaNames = { "R1_fmla", "R2_fmla", "Sx_fmla",
+    "Mx_fmla", "Taux_fmla", "Sgmx_fmla", "dx_fmla", "Smax_fmla", "Mmax_fmla", "Taumax_fmla", "Sgmmax_fmla",
+    "dmax_fmla", "c_fmla", "cdash_fmla", "M1_fmla", "M2_fmla", "M3_fmla", "d1_fmla", "d2_fmla", "d3_fmla" };
 
 namespace {
 
@@ -28,7 +26,7 @@ CalcOutcome refuse(CalcOutcome out, const char* line)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 CalcOutcome runCalculateRequest(const CalcTexts& in)
 {
@@ -37,7 +35,7 @@ CalcOutcome runCalculateRequest(const CalcTexts& in)
 
     // Every number is parsed before any check, in the order of the form.
     double v[11];
-    const QString* fields[7] = {&in.W, &in.x, &in.w, &in.Mo, &in.L1, &in.L2, &in.L3};
+    const QString* fields[7] = { &in.W, &in.x, &in.w, &in.Mo, &in.L1, &in.L2, &in.L3 };
     for (int i = 0; i < 7; ++i) {
         const auto parsed = parseNumber(*fields[i]);
         if (!parsed) {
@@ -47,7 +45,7 @@ CalcOutcome runCalculateRequest(const CalcTexts& in)
     }
     const double W = v[0], x = v[1], w = v[2], Mo = v[3], L1 = v[4], L2 = v[5], L3 = v[6];
     const double L = (L1 + L2) + L3;
-    const QString* section[4] = {&in.Aw, &in.Z, &in.I, &in.E};
+    const QString* section[4] = { &in.Aw, &in.Z, &in.I, &in.E };
     for (int i = 0; i < 4; ++i) {
         const auto parsed = parseNumber(*section[i]);
         if (!parsed) {
@@ -88,9 +86,9 @@ CalcOutcome runCalculateRequest(const CalcTexts& in)
             // region: the engine has nothing to hand out.
             return refuse(out, "There is no result for this case.");
         }
-        const calculate::ValueText pairs[resultCount] = {
-            r.Reaction1(), r.Reaction2(), r.ShearX(),      r.MomentX(),   r.TauX(),   r.SgmX(),
-            r.DeflectionX(), r.ShearMax(), r.MomentMax(), r.TauMax(), r.SgmMax(), r.DeflectionMax()};
+        const calculate::ValueText pairs[resultCount] = { r.Reaction1(), r.Reaction2(), r.ShearX(),
+            r.MomentX(), r.TauX(), r.SgmX(), r.DeflectionX(), r.ShearMax(), r.MomentMax(), r.TauMax(),
+            r.SgmMax(), r.DeflectionMax() };
         for (int i = 0; i < resultCount; ++i) {
             out.values[i] = text(pairs[i].first);
             out.formulas[i] = text(pairs[i].second);
@@ -103,10 +101,11 @@ CalcOutcome runCalculateRequest(const CalcTexts& in)
         return refuse(out, formatError);
     }
 
-    const char* labels[12] = {"W", "x", "w", "Mo", "L1", "L2", "L3", "L", "Aw", "Z", "I", "E"};
-    const double numbers[12] = {W, x, w, Mo, L1, L2, L3, L, Aw, Z, I, E};
+    const char* labels[12] = { "W", "x", "w", "Mo", "L1", "L2", "L3", "L", "Aw", "Z", "I", "E" };
+    const double numbers[12] = { W, x, w, Mo, L1, L2, L3, L, Aw, Z, I, E };
     for (int i = 0; i < 12; ++i) {
-        out.labelledInputs << QString::fromLatin1(labels[i]) + " = " + text(calculate::numberText(numbers[i]));
+        out.labelledInputs << QString::fromLatin1(labels[i]) + " = "
+                + text(calculate::numberText(numbers[i]));
     }
     out.ok = true;
     return out;

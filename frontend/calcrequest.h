@@ -27,7 +27,7 @@ struct CalcOutcome {
     bool ok = false;
     std::array<QString, resultCount> values;
     std::array<QString, resultCount + auxiliaryCount> formulas;
-    QStringList labelledInputs;  // "W = 10.0" ... "E = 1.0"
+    QStringList labelledInputs; // "W = 10.0" ... "E = 1.0"
 };
 
 // Parses and checks the inputs, runs the engine and collects its texts. A

@@ -13,8 +13,7 @@ void reportMissingControl(const char* name, const char* type);
 
 // The child of form named name, which must be of type T; a missing or
 // mistyped control is a broken layout file and is reported once.
-template <typename T>
-T* requireChild(QWidget* form, const char* name)
+template <typename T> T* requireChild(QWidget* form, const char* name)
 {
     T* child = form == nullptr ? nullptr : form->findChild<T*>(QString::fromLatin1(name));
     if (child == nullptr) {

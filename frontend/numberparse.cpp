@@ -62,7 +62,7 @@ int readDigits(const std::vector<char32_t>& s, std::size_t& i, std::string& out)
     return count;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<double> parseNumber(const QString& text)
 {
@@ -76,8 +76,8 @@ std::optional<double> parseNumber(const QString& text)
     while (end > begin && isWhite(s[end - 1])) {
         --end;
     }
-    s = std::vector<char32_t>(s.begin() + static_cast<std::ptrdiff_t>(begin),
-                              s.begin() + static_cast<std::ptrdiff_t>(end));
+    s = std::vector<char32_t>(
+        s.begin() + static_cast<std::ptrdiff_t>(begin), s.begin() + static_cast<std::ptrdiff_t>(end));
     if (s.empty()) {
         return std::nullopt;
     }
@@ -136,8 +136,8 @@ std::optional<double> parseNumber(const QString& text)
         numeral += expDigits;
     }
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(numeral.data(), numeral.data() + numeral.size(), value,
-                                           std::chars_format::general);
+    const auto [ptr, ec] =
+        std::from_chars(numeral.data(), numeral.data() + numeral.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         // Out of range: the decimal exponent of the leading significant digit
         // tells overflow from underflow.
@@ -150,7 +150,7 @@ std::optional<double> parseNumber(const QString& text)
         }
         lead += expNegative ? -exponent : exponent;
         value = lead > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (ec != std::errc{} || ptr != numeral.data() + numeral.size()) {
+    } else if (ec != std::errc {} || ptr != numeral.data() + numeral.size()) {
         return std::nullopt;
     }
     return sign * value;

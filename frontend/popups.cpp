@@ -45,7 +45,8 @@ void ModalPopup::closeEvent(QCloseEvent* event)
     }
 }
 
-PopupPanel::PopupPanel(const QString& formFile, QWidget* parent) : QWidget(parent)
+PopupPanel::PopupPanel(const QString& formFile, QWidget* parent)
+    : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -62,7 +63,10 @@ PopupPanel::PopupPanel(const QString& formFile, QWidget* parent) : QWidget(paren
     }
 }
 
-PopupMenu1::PopupMenu1(QWidget* parent) : PopupPanel(QStringLiteral("popupmenu1.ui"), parent) {}
+PopupMenu1::PopupMenu1(QWidget* parent)
+    : PopupPanel(QStringLiteral("popupmenu1.ui"), parent)
+{
+}
 
 PopupMenu2::PopupMenu2(QWidget* parent, const QString& detail)
     : PopupPanel(QStringLiteral("popupmenu2.ui"), parent)
@@ -94,7 +98,8 @@ QString PopupMenu3::html_path()
     return reportPath();
 }
 
-PopupMenu3::PopupMenu3(QWidget* parent) : PopupPanel(QStringLiteral("popupmenu3.ui"), parent)
+PopupMenu3::PopupMenu3(QWidget* parent)
+    : PopupPanel(QStringLiteral("popupmenu3.ui"), parent)
 {
     if (auto* text = requireChild<QLabel>(form_, "htmlText")) {
         text->setText(html);
@@ -117,8 +122,8 @@ void PopupController::popup_close()
     }
 }
 
-void PopupController::open(QWidget* window, PopupPanel* panel, const QString& title, double widthShare,
-                           double heightShare)
+void PopupController::open(
+    QWidget* window, PopupPanel* panel, const QString& title, double widthShare, double heightShare)
 {
     popup = new ModalPopup(window, title, widthShare, heightShare);
     setParent(popup);

@@ -30,19 +30,19 @@ class PopupPanel : public QWidget {
     Q_OBJECT
 public:
     PopupPanel(const QString& formFile, QWidget* parent);
-    std::function<void()> popup_close;  // set by the owning controller
+    std::function<void()> popup_close; // set by the owning controller
 
 protected:
     QWidget* form_ = nullptr;
 };
 
-class PopupMenu1 : public PopupPanel {  // help
+class PopupMenu1 : public PopupPanel { // help
     Q_OBJECT
 public:
     explicit PopupMenu1(QWidget* parent);
 };
 
-class PopupMenu2 : public PopupPanel {  // error message
+class PopupMenu2 : public PopupPanel { // error message
     Q_OBJECT
 public:
     // detail, when given, replaces the general message (a report that could
@@ -50,7 +50,7 @@ public:
     PopupMenu2(QWidget* parent, const QString& detail);
 };
 
-class PopupMenu3 : public PopupPanel {  // report written
+class PopupMenu3 : public PopupPanel { // report written
     Q_OBJECT
 public:
     explicit PopupMenu3(QWidget* parent);
@@ -74,8 +74,8 @@ public:
     void popup_close();
 
 protected:
-    void open(QWidget* window, PopupPanel* panel, const QString& title, double widthShare,
-              double heightShare);
+    void open(
+        QWidget* window, PopupPanel* panel, const QString& title, double widthShare, double heightShare);
 };
 
 class PopupHelp : public PopupController {

@@ -17,7 +17,7 @@ QString& currentResourcePath()
 
 constexpr const char* embeddedRoot = ":/spanlet";
 
-}  // namespace
+} // namespace
 
 QString resourcePath()
 {
@@ -51,7 +51,8 @@ bool unpackResources(const QString& dir, QString* error)
         }
         const QByteArray data = embedded.readAll();
         QFile existing(target);
-        if (existing.size() == data.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == data) {
+        if (existing.size() == data.size() && existing.open(QIODevice::ReadOnly)
+            && existing.readAll() == data) {
             continue;
         }
         existing.close();

@@ -18,7 +18,7 @@ namespace {
 constexpr int initialWidth = 1280;
 constexpr int initialHeight = 720;
 
-}  // namespace
+} // namespace
 
 SpanletScreen* SpanletApp::build()
 {

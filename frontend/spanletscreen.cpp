@@ -22,17 +22,18 @@
 namespace {
 
 // The eleven input fields in the form's reading and enabling order.
-const char* const inputNames[] = {"W", "x", "w", "Mo", "L1", "L2", "L3", "Aw", "Z", "I", "E"};
+const char* const inputNames[] = { "W", "x", "w", "Mo", "L1", "L2", "L3", "Aw", "Z", "I", "E" };
 // Disabled when there is no case: everything but the three loads.
-const char* const caselessDisabled[] = {"x", "L1", "L2", "L3", "Aw", "Z", "I", "E"};
-const char* const pictureFields[] = {"source_mode", "source_shea", "source_mome", "source_diff"};
-const char* const pictureViewNames[] = {"picture_mode", "picture_shea", "picture_mome", "picture_diff"};
+const char* const caselessDisabled[] = { "x", "L1", "L2", "L3", "Aw", "Z", "I", "E" };
+const char* const pictureFields[] = { "source_mode", "source_shea", "source_mome", "source_diff" };
+const char* const pictureViewNames[] = { "picture_mode", "picture_shea", "picture_mome", "picture_diff" };
 // Tab order: supports, loads, geometry, position, section.
-const char* const tabOrder[] = {"A", "B", "W", "w", "Mo", "L1", "L2", "L3", "x", "Aw", "Z", "I", "E"};
+const char* const tabOrder[] = { "A", "B", "W", "w", "Mo", "L1", "L2", "L3", "x", "Aw", "Z", "I", "E" };
 
-}  // namespace
+} // namespace
 
-SpanletScreen::SpanletScreen(QWidget* parent) : QWidget(parent)
+SpanletScreen::SpanletScreen(QWidget* parent)
+    : QWidget(parent)
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
@@ -62,24 +63,24 @@ SpanletScreen::SpanletScreen(QWidget* parent) : QWidget(parent)
         }
     }
 
-    for (QComboBox* picker : {A_, B_}) {
+    for (QComboBox* picker : { A_, B_ }) {
         if (picker != nullptr) {
             connect(picker, &QComboBox::currentTextChanged, this, &SpanletScreen::on_bound_change);
         }
     }
-    for (const char* name : {"W", "w", "Mo"}) {
+    for (const char* name : { "W", "w", "Mo" }) {
         if (QLineEdit* edit = input(QString::fromLatin1(name))) {
             connect(edit, &QLineEdit::textChanged, this, &SpanletScreen::on_bound_change);
         }
     }
-    for (const char* name : {"L1", "L2", "L3"}) {
+    for (const char* name : { "L1", "L2", "L3" }) {
         if (QLineEdit* edit = input(QString::fromLatin1(name))) {
             connect(edit, &QLineEdit::textChanged, this, &SpanletScreen::on_text_L_change);
         }
     }
-    const std::pair<const char*, void (SpanletScreen::*)()> buttons[] = {
-        {"HelpBtn", nullptr}, {"CalBtn", nullptr}, {"ResetBtn", &SpanletScreen::ResetBtnClicked},
-        {"htmlBtn", &SpanletScreen::htmlBtnClicked}};
+    const std::pair<const char*, void (SpanletScreen::*)()> buttons[] = { { "HelpBtn", nullptr },
+        { "CalBtn", nullptr }, { "ResetBtn", &SpanletScreen::ResetBtnClicked },
+        { "htmlBtn", &SpanletScreen::htmlBtnClicked } };
     for (const auto& [name, handler] : buttons) {
         auto* button = requireChild<QPushButton>(form, name);
         if (button == nullptr) {
@@ -182,9 +183,9 @@ bool SpanletScreen::eventFilter(QObject* watched, QEvent* event)
 
 std::array<QString*, 20> SpanletScreen::formulaMembers()
 {
-    return {&R1_fmla,   &R2_fmla,     &Sx_fmla,   &Mx_fmla,   &Taux_fmla, &Sgmx_fmla, &dx_fmla,
-            &Smax_fmla, &Mmax_fmla,   &Taumax_fmla, &Sgmmax_fmla, &dmax_fmla, &c_fmla, &cdash_fmla,
-            &M1_fmla,   &M2_fmla,     &M3_fmla,   &d1_fmla,   &d2_fmla,   &d3_fmla};
+    return { &R1_fmla, &R2_fmla, &Sx_fmla, &Mx_fmla, &Taux_fmla, &Sgmx_fmla, &dx_fmla, &Smax_fmla, &Mmax_fmla,
+        &Taumax_fmla, &Sgmmax_fmla, &dmax_fmla, &c_fmla, &cdash_fmla, &M1_fmla, &M2_fmla, &M3_fmla, &d1_fmla,
+        &d2_fmla, &d3_fmla };
 }
 
 std::optional<QStringList> SpanletScreen::CalBtnClicked()
@@ -192,7 +193,7 @@ std::optional<QStringList> SpanletScreen::CalBtnClicked()
     CalcTexts in;
     in.A = A_ != nullptr ? A_->currentText() : QString();
     in.B = B_ != nullptr ? B_->currentText() : QString();
-    QString* texts[] = {&in.W, &in.x, &in.w, &in.Mo, &in.L1, &in.L2, &in.L3, &in.Aw, &in.Z, &in.I, &in.E};
+    QString* texts[] = { &in.W, &in.x, &in.w, &in.Mo, &in.L1, &in.L2, &in.L3, &in.Aw, &in.Z, &in.I, &in.E };
     for (int i = 0; i < 11; ++i) {
         const QLineEdit* edit = input(QString::fromLatin1(inputNames[i]));
         *texts[i] = edit != nullptr ? edit->text() : QString();
@@ -244,10 +245,12 @@ void SpanletScreen::htmlBtnClicked()
     }
     data.modelPicture = field("source_mode");
     data.baseDir = reportBaseDir();
-    const report::WriteOutcome written = report::writeReport(PopupMenu3::html_path(), report::reportLines(data));
+    const report::WriteOutcome written =
+        report::writeReport(PopupMenu3::html_path(), report::reportLines(data));
     if (!written.ok) {
-        new PopupErr(window(), tr("The report could not be written: %1\nThe earlier report, if any, is unchanged.")
-                                   .arg(written.error));
+        new PopupErr(window(),
+            tr("The report could not be written: %1\nThe earlier report, if any, is unchanged.")
+                .arg(written.error));
         return;
     }
     new PopupOutput(window());
@@ -256,7 +259,7 @@ void SpanletScreen::htmlBtnClicked()
 void SpanletScreen::on_text_L_change()
 {
     double lengths[3];
-    const char* names[] = {"L1", "L2", "L3"};
+    const char* names[] = { "L1", "L2", "L3" };
     for (int i = 0; i < 3; ++i) {
         const QLineEdit* edit = input(QString::fromLatin1(names[i]));
         const auto parsed = parseNumber(edit != nullptr ? edit->text() : QString());
@@ -274,7 +277,7 @@ void SpanletScreen::on_bound_change()
     const QString a = A_ != nullptr ? A_->currentText() : QString();
     const QString b = B_ != nullptr ? B_->currentText() : QString();
     double loads[3];
-    const char* loadNames[] = {"W", "w", "Mo"};
+    const char* loadNames[] = { "W", "w", "Mo" };
     for (int i = 0; i < 3; ++i) {
         const QLineEdit* edit = input(QString::fromLatin1(loadNames[i]));
         const auto parsed = parseNumber(edit != nullptr ? edit->text() : QString());

@@ -139,37 +139,37 @@ private:
     QHash<QString, QLineEdit*> inputs_;
     QComboBox* A_ = nullptr;
     QComboBox* B_ = nullptr;
-    QHash<QString, QLabel*> views_;     // span and result views, by field name
-    QHash<QLabel*, QPixmap> pictures_;  // unscaled picture of each picture view
+    QHash<QString, QLabel*> views_; // span and result views, by field name
+    QHash<QLabel*, QPixmap> pictures_; // unscaled picture of each picture view
     std::array<QLabel*, 4> pictureViews_ = {};
     std::array<QString, 4> shownPaths_;
 
-    QString m_A{QStringLiteral("")};
-    QString m_B{QStringLiteral("")};
-    QString m_W{QStringLiteral("")};
-    QString m_x{QStringLiteral("")};
-    QString m_w{QStringLiteral("")};
-    QString m_Mo{QStringLiteral("")};
-    QString m_L1{QStringLiteral("")};
-    QString m_L2{QStringLiteral("")};
-    QString m_L3{QStringLiteral("")};
-    QString m_Aw{QStringLiteral("")};
-    QString m_Z{QStringLiteral("")};
-    QString m_I{QStringLiteral("")};
-    QString m_E{QStringLiteral("")};
-    QString m_L{QStringLiteral("")};
-    QString m_R1{QStringLiteral("")};
-    QString m_R2{QStringLiteral("")};
-    QString m_Sx{QStringLiteral("")};
-    QString m_Mx{QStringLiteral("")};
-    QString m_Taux{QStringLiteral("")};
-    QString m_Sgmx{QStringLiteral("")};
-    QString m_dx{QStringLiteral("")};
-    QString m_Smax{QStringLiteral("")};
-    QString m_Mmax{QStringLiteral("")};
-    QString m_Taumax{QStringLiteral("")};
-    QString m_Sgmmax{QStringLiteral("")};
-    QString m_dmax{QStringLiteral("")};
+    QString m_A { QStringLiteral("") };
+    QString m_B { QStringLiteral("") };
+    QString m_W { QStringLiteral("") };
+    QString m_x { QStringLiteral("") };
+    QString m_w { QStringLiteral("") };
+    QString m_Mo { QStringLiteral("") };
+    QString m_L1 { QStringLiteral("") };
+    QString m_L2 { QStringLiteral("") };
+    QString m_L3 { QStringLiteral("") };
+    QString m_Aw { QStringLiteral("") };
+    QString m_Z { QStringLiteral("") };
+    QString m_I { QStringLiteral("") };
+    QString m_E { QStringLiteral("") };
+    QString m_L { QStringLiteral("") };
+    QString m_R1 { QStringLiteral("") };
+    QString m_R2 { QStringLiteral("") };
+    QString m_Sx { QStringLiteral("") };
+    QString m_Mx { QStringLiteral("") };
+    QString m_Taux { QStringLiteral("") };
+    QString m_Sgmx { QStringLiteral("") };
+    QString m_dx { QStringLiteral("") };
+    QString m_Smax { QStringLiteral("") };
+    QString m_Mmax { QStringLiteral("") };
+    QString m_Taumax { QStringLiteral("") };
+    QString m_Sgmmax { QStringLiteral("") };
+    QString m_dmax { QStringLiteral("") };
     QString m_source_mode;
     QString m_source_shea;
     QString m_source_mome;

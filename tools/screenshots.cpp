@@ -35,7 +35,7 @@ void save(QWidget* widget, const QString& dir, const char* name)
 }
 
 void fill(SpanletScreen* screen, const char* a, const char* b,
-          std::initializer_list<std::pair<const char*, const char*>> texts)
+    std::initializer_list<std::pair<const char*, const char*>> texts)
 {
     screen->support("A")->setCurrentText(QString::fromLatin1(a));
     screen->support("B")->setCurrentText(QString::fromLatin1(b));
@@ -55,7 +55,7 @@ ModalPopup* lastPopup()
     return found;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -82,14 +82,14 @@ int main(int argc, char** argv)
     window->show();
     save(window, out, "window-start");
 
-    fill(screen, "Pin", "Fix", {{"W", "10"}, {"L1", "2"}, {"L2", "3"}, {"x", "1.5"}});
+    fill(screen, "Pin", "Fix", { { "W", "10" }, { "L1", "2" }, { "L2", "3" }, { "x", "1.5" } });
     save(window, out, "window-pf1-disabled-fields");
-    fill(screen, "Pin", "Fix",
-         {{"Aw", "12.5"}, {"Z", "180"}, {"I", "2400"}, {"E", "205000"}});
+    fill(screen, "Pin", "Fix", { { "Aw", "12.5" }, { "Z", "180" }, { "I", "2400" }, { "E", "205000" } });
     screen->CalBtnClicked();
     save(window, out, "window-pf1-results");
 
-    fill(screen, "Fix", "Fix", {{"W", "0"}, {"w", "2.5"}, {"L1", "1"}, {"L2", "4"}, {"L3", "1"}, {"x", "3"}});
+    fill(screen, "Fix", "Fix",
+        { { "W", "0" }, { "w", "2.5" }, { "L1", "1" }, { "L2", "4" }, { "L3", "1" }, { "x", "3" } });
     screen->CalBtnClicked();
     save(window, out, "window-ff10-results");
 

@@ -26,13 +26,13 @@ inline Inputs at(Inputs in, double x)
     return in;
 }
 
-inline constexpr std::array<const char*, 12> quantityNames = {
-    "R1", "R2", "Sx", "Mx", "Taux", "Sgmx", "dx", "Smax", "Mmax", "Taumax", "Sgmmax", "dmax"};
+inline constexpr std::array<const char*, 12> quantityNames = { "R1", "R2", "Sx", "Mx", "Taux", "Sgmx", "dx",
+    "Smax", "Mmax", "Taumax", "Sgmmax", "dmax" };
 
 struct Record {
     bool complete = false;
     bool valueError = false;
-    std::array<calculate::ValueText, 12> values;  // in the order of quantityNames
+    std::array<calculate::ValueText, 12> values; // in the order of quantityNames
     std::array<std::string, 8> sub;
     std::string printed;
 
@@ -58,9 +58,8 @@ inline Record run(const std::string& code, const Inputs& in)
         calculate::Results r(in.W, in.x, in.w, in.Mo, in.L1, in.L2, in.L3, L, in.Aw, in.Z, in.I, in.E, code);
         rec.complete = r.complete();
         if (rec.complete) {
-            rec.values = {r.Reaction1(), r.Reaction2(), r.ShearX(),      r.MomentX(),
-                          r.TauX(),      r.SgmX(),      r.DeflectionX(), r.ShearMax(),
-                          r.MomentMax(), r.TauMax(),    r.SgmMax(),      r.DeflectionMax()};
+            rec.values = { r.Reaction1(), r.Reaction2(), r.ShearX(), r.MomentX(), r.TauX(), r.SgmX(),
+                r.DeflectionX(), r.ShearMax(), r.MomentMax(), r.TauMax(), r.SgmMax(), r.DeflectionMax() };
             rec.sub = r.SubFmla();
         }
     } catch (const calculate::ValueError&) {
@@ -83,7 +82,7 @@ struct CaseRow {
     std::string code;
     Inputs in;
     std::vector<Expect> expect;
-    std::array<std::string, 8> sub = {};  // checked when checkSub is set
+    std::array<std::string, 8> sub = {}; // checked when checkSub is set
     bool checkSub = false;
 };
 
@@ -119,4 +118,4 @@ inline void checkRow(const CaseRow& row)
     }
 }
 
-}  // namespace enginetest
+} // namespace enginetest

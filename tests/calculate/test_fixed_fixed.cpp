@@ -2,8 +2,8 @@
 
 namespace {
 
-using enginetest::CaseRow;
 using enginetest::at;
+using enginetest::CaseRow;
 using enginetest::Inputs;
 
 class FixedFixed : public testing::TestWithParam<CaseRow> { };
@@ -16,7 +16,6 @@ TEST_P(FixedFixed, worked_example_gives_its_values_and_texts)
 const Inputs ff1Base { .W = 10, .L1 = 2, .L2 = 3 };
 const Inputs ff10Base { .w = 2, .L1 = 1, .L2 = 2, .L3 = 1 };
 const Inputs ff100Base { .Mo = 100, .L1 = 4, .L2 = 6 };
-
 
 const std::string ff1Smax = "Smax = abs(max(R1, R2)) : [x=0~L1 or L1~L]";
 const std::string ff1Mmax = "Mmax = abs{max(M1, M2, M3)} : [x=0 or L1 or L]";

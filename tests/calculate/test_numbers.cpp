@@ -4,10 +4,10 @@
 
 #include <bit>
 #include <charconv>
-#include <vector>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -24,26 +24,26 @@ TEST(NumberText, shortest_round_trip_digits_in_fixed_or_exponent_form)
 {
     const double inf = std::numeric_limits<double>::infinity();
     for (const auto& [value, text] : {
-             TextRow{6.0, "6.0"},
-             TextRow{0.1 + 0.2, "0.30000000000000004"},
-             TextRow{0.0001, "0.0001"},
-             TextRow{0.00001, "1e-05"},
-             TextRow{0.000123, "0.000123"},
-             TextRow{0.0000123, "1.23e-05"},
-             TextRow{1e16, "1e+16"},
-             TextRow{1.5e16, "1.5e+16"},
-             TextRow{1e15, "1000000000000000.0"},
-             TextRow{123456789012345.6, "123456789012345.6"},
-             TextRow{-0.0, "-0.0"},
-             TextRow{0.0, "0.0"},
-             TextRow{-373.33, "-373.33"},
-             TextRow{100.0, "100.0"},
-             TextRow{1e100, "1e+100"},
-             TextRow{-2.5e-300, "-2.5e-300"},
-             TextRow{5e-324, "5e-324"},
-             TextRow{std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
-             TextRow{inf, "inf"},
-             TextRow{-inf, "-inf"},
+             TextRow { 6.0, "6.0" },
+             TextRow { 0.1 + 0.2, "0.30000000000000004" },
+             TextRow { 0.0001, "0.0001" },
+             TextRow { 0.00001, "1e-05" },
+             TextRow { 0.000123, "0.000123" },
+             TextRow { 0.0000123, "1.23e-05" },
+             TextRow { 1e16, "1e+16" },
+             TextRow { 1.5e16, "1.5e+16" },
+             TextRow { 1e15, "1000000000000000.0" },
+             TextRow { 123456789012345.6, "123456789012345.6" },
+             TextRow { -0.0, "-0.0" },
+             TextRow { 0.0, "0.0" },
+             TextRow { -373.33, "-373.33" },
+             TextRow { 100.0, "100.0" },
+             TextRow { 1e100, "1e+100" },
+             TextRow { -2.5e-300, "-2.5e-300" },
+             TextRow { 5e-324, "5e-324" },
+             TextRow { std::numeric_limits<double>::max(), "1.7976931348623157e+308" },
+             TextRow { inf, "inf" },
+             TextRow { -inf, "-inf" },
          }) {
         EXPECT_EQ(numberText(value), text) << text;
     }
@@ -75,16 +75,16 @@ struct RoundRow {
 TEST(Rounding, exact_decimal_value_with_ties_to_even)
 {
     for (const auto& [value, two, three] : {
-             RoundRow{0.125, 0.12, 0.125},
-             RoundRow{0.375, 0.38, 0.375},
-             RoundRow{2.675, 2.67, 2.675},
-             RoundRow{0.015, 0.01, 0.015},
-             RoundRow{0.0625, 0.06, 0.062},
-             RoundRow{0.1875, 0.19, 0.188},
-             RoundRow{-0.125, -0.12, -0.125},
-             RoundRow{373.3333333333333, 373.33, 373.333},
-             RoundRow{29.333333333333332, 29.33, 29.333},
-             RoundRow{1e20, 1e20, 1e20},
+             RoundRow { 0.125, 0.12, 0.125 },
+             RoundRow { 0.375, 0.38, 0.375 },
+             RoundRow { 2.675, 2.67, 2.675 },
+             RoundRow { 0.015, 0.01, 0.015 },
+             RoundRow { 0.0625, 0.06, 0.062 },
+             RoundRow { 0.1875, 0.19, 0.188 },
+             RoundRow { -0.125, -0.12, -0.125 },
+             RoundRow { 373.3333333333333, 373.33, 373.333 },
+             RoundRow { 29.333333333333332, 29.33, 29.333 },
+             RoundRow { 1e20, 1e20, 1e20 },
          }) {
         EXPECT_EQ(r2(value), two) << value;
         EXPECT_EQ(r3(value), three) << value;
@@ -114,7 +114,7 @@ TEST(Power, is_the_library_pow_not_a_folded_product)
         if (fromLibrary != v * v) {
             ++differing;
             EXPECT_EQ(std::bit_cast<std::uint64_t>(calculate::power(v, 2.0)),
-                      std::bit_cast<std::uint64_t>(fromLibrary))
+                std::bit_cast<std::uint64_t>(fromLibrary))
                 << v;
         }
     }
@@ -131,7 +131,7 @@ TEST(Root, negative_argument_is_the_value_error)
     EXPECT_EQ(calculate::root(3.0), std::sqrt(3.0));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -158,21 +158,23 @@ TEST(Rounding, agrees_with_decimal_text_rounding_over_many_values)
     std::vector<double> values;
     for (int i = 0; i < 200000; ++i) {
         const double unit = static_cast<double>(next() >> 11) / 9007199254740992.0;
-        const int scale = static_cast<int>(next() % 34) - 8;  // 1e-8 .. 1e25
+        const int scale = static_cast<int>(next() % 34) - 8; // 1e-8 .. 1e25
         values.push_back((next() & 1 ? -1.0 : 1.0) * unit * std::pow(10.0, scale));
     }
     // Exact binary ties at the second and third place, and their neighbours.
     for (int k = -4000; k <= 4000; ++k) {
-        for (double tie : {k / 8.0, k / 16.0 + 1e5, k * 0.0625 * 1e-1}) {
+        for (double tie : { k / 8.0, k / 16.0 + 1e5, k * 0.0625 * 1e-1 }) {
             values.push_back(tie);
             values.push_back(std::nextafter(tie, 1e300));
             values.push_back(std::nextafter(tie, -1e300));
         }
     }
     for (double v : values) {
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(r2(v)), std::bit_cast<std::uint64_t>(roundedByText(v, 2))) << v;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(r3(v)), std::bit_cast<std::uint64_t>(roundedByText(v, 3))) << v;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(r2(v)), std::bit_cast<std::uint64_t>(roundedByText(v, 2)))
+            << v;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(r3(v)), std::bit_cast<std::uint64_t>(roundedByText(v, 3)))
+            << v;
     }
 }
 
-}  // namespace
+} // namespace

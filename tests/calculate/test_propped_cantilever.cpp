@@ -5,8 +5,8 @@
 
 namespace {
 
-using enginetest::CaseRow;
 using enginetest::at;
+using enginetest::CaseRow;
 using enginetest::Inputs;
 
 class ProppedCantilever : public testing::TestWithParam<CaseRow> { };
@@ -19,7 +19,6 @@ TEST_P(ProppedCantilever, worked_example_gives_its_values_and_texts)
 const Inputs pf1Base { .W = 10, .L1 = 1, .L2 = 2 };
 const Inputs pf10Base { .w = 2, .L1 = 1, .L2 = 2, .L3 = 1 };
 const Inputs pf100Base { .Mo = 10, .L1 = 1, .L2 = 2 };
-
 
 const char* const pf1M2 = "M2 = W*L1*L2 * (L+L1) / (2*L^2)";
 const char* const pf1M3 = "M3 = -W*L1*L2^2 * (2L+L1) / (2*L^3)";

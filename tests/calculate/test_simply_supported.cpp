@@ -7,8 +7,8 @@
 
 namespace {
 
-using enginetest::CaseRow;
 using enginetest::at;
+using enginetest::CaseRow;
 using enginetest::Inputs;
 
 class SimplySupported : public testing::TestWithParam<CaseRow> { };
@@ -23,7 +23,6 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 const Inputs pp1Base { .W = 10, .L1 = 2, .L2 = 3, .I = 1, .E = 100 };
 const Inputs pp10Base { .w = 2, .L1 = 2, .L2 = 4, .L3 = 2, .I = 1, .E = 100 };
 const Inputs pp100Base { .Mo = 12, .L1 = 2, .L2 = 4, .I = 1, .E = 100 };
-
 
 Inputs segments(Inputs in, double L1, double L2, double L3 = 0)
 {

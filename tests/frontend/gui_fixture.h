@@ -112,7 +112,7 @@ public:
     // that the form rules leave the other fields as typed.
     void enter(const QString& a, const QString& b, const QStringList& values) const
     {
-        static const char* const names[] = {"W", "w", "Mo", "L1", "L2", "L3", "x", "Aw", "Z", "I", "E"};
+        static const char* const names[] = { "W", "w", "Mo", "L1", "L2", "L3", "x", "Aw", "Z", "I", "E" };
         choose("A", a);
         choose("B", b);
         for (int i = 0; i < values.size() && i < 11; ++i) {

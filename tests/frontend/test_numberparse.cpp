@@ -59,9 +59,9 @@ void NumberParseTest::accepted_texts_give_the_nearest_double()
 void NumberParseTest::malformed_texts_are_format_errors_data()
 {
     QTest::addColumn<QString>("text");
-    for (const char* text :
-         {"", "   ", "1,5", "1 000", "0x10", "--5", "+-5", "5m", "abc", "1e", "1e+", ".", "-.", "e5", "1_", "_1",
-          "1__0", "1_.5", "1._5", "1e_5", "1.2.3", "infinit", "nana", "in f", "5 kN", "1e5.5", "++1"}) {
+    for (const char* text : { "", "   ", "1,5", "1 000", "0x10", "--5", "+-5", "5m", "abc", "1e", "1e+", ".",
+             "-.", "e5", "1_", "_1", "1__0", "1_.5", "1._5", "1e_5", "1.2.3", "infinit", "nana", "in f",
+             "5 kN", "1e5.5", "++1" }) {
         QTest::addRow("%s", text) << QString::fromLatin1(text);
     }
     QTest::addRow("superscript digit") << QString::fromUtf8("2\u00b2");

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QStringList allInputs = {"W", "x", "w", "Mo", "L1", "L2", "L3", "Aw", "Z", "I", "E"};
+const QStringList allInputs = { "W", "x", "w", "Mo", "L1", "L2", "L3", "Aw", "Z", "I", "E" };
 
 QStringList enabledInputs(const Window& win)
 {
@@ -29,8 +29,8 @@ QStringList enabledInputs(const Window& win)
 
 QStringList picturePaths(const Window& win)
 {
-    return {win.screen->field("source_mode"), win.screen->field("source_shea"),
-            win.screen->field("source_mome"), win.screen->field("source_diff")};
+    return { win.screen->field("source_mode"), win.screen->field("source_shea"),
+        win.screen->field("source_mome"), win.screen->field("source_diff") };
 }
 
 QStringList folderPaths(const QString& folder)
@@ -54,9 +54,9 @@ void setInputs(const Window& win, const Request& r)
 {
     win.choose("A", r.A);
     win.choose("B", r.B);
-    const std::pair<const char*, QString> texts[] = {{"W", r.W},   {"w", r.w},   {"Mo", r.Mo}, {"L1", r.L1},
-                                                     {"L2", r.L2}, {"L3", r.L3}, {"x", r.x},   {"Aw", r.Aw},
-                                                     {"Z", r.Z},   {"I", r.I},   {"E", r.E}};
+    const std::pair<const char*, QString> texts[] = { { "W", r.W }, { "w", r.w }, { "Mo", r.Mo },
+        { "L1", r.L1 }, { "L2", r.L2 }, { "L3", r.L3 }, { "x", r.x }, { "Aw", r.Aw }, { "Z", r.Z },
+        { "I", r.I }, { "E", r.E } };
     for (const auto& [name, text] : texts) {
         win.edit(name)->setText(text);
     }
@@ -71,7 +71,7 @@ QStringList resultTexts(const Window& win)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(Request)
 
@@ -131,37 +131,56 @@ void ScreenTest::form_state_follows_supports_and_load_data()
 {
     QTest::addColumn<QString>("A");
     QTest::addColumn<QString>("B");
-    QTest::addColumn<QStringList>("loads");  // W, w, Mo as typed
+    QTest::addColumn<QStringList>("loads"); // W, w, Mo as typed
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("enabled");
-    QTest::addColumn<QStringList>("loadTexts");  // W, w, Mo afterwards
+    QTest::addColumn<QStringList>("loadTexts"); // W, w, Mo afterwards
     QTest::addColumn<QString>("printed");
-    QTest::addColumn<QString>("L3");  // L3 afterwards; it held 1.5
+    QTest::addColumn<QString>("L3"); // L3 afterwards; it held 1.5
 
-    const QStringList caseless = {"W", "w", "Mo"};
-    QTest::addRow("fixed-free point load") << "Fix" << "None" << QStringList{"5", "0", "0"} << "fn1"
-                                           << QStringList{"W", "x", "L1", "L2", "Aw", "Z", "I", "E"}
-                                           << QStringList{"5", "0", "0"} << "" << "0";
-    QTest::addRow("simple beam with a couple") << "Pin" << "Pin" << QStringList{"0", "0", "3"} << "pp100"
-                                               << QStringList{"x", "Mo", "L1", "L2", "Aw", "Z", "I", "E"}
-                                               << QStringList{"0", "0", "3"} << "" << "0";
+    const QStringList caseless = { "W", "w", "Mo" };
+    QTest::addRow("fixed-free point load")
+        << "Fix"
+        << "None" << QStringList { "5", "0", "0" } << "fn1"
+        << QStringList { "W", "x", "L1", "L2", "Aw", "Z", "I", "E" } << QStringList { "5", "0", "0" } << ""
+        << "0";
+    QTest::addRow("simple beam with a couple")
+        << "Pin"
+        << "Pin" << QStringList { "0", "0", "3" } << "pp100"
+        << QStringList { "x", "Mo", "L1", "L2", "Aw", "Z", "I", "E" } << QStringList { "0", "0", "3" } << ""
+        << "0";
     QTest::addRow("propped cantilever, distributed load")
-        << "Pin" << "Fix" << QStringList{"0", "2", "0"} << "pf10"
-        << QStringList{"x", "w", "L1", "L2", "L3", "Aw", "Z", "I", "E"} << QStringList{"0", "2", "0"} << "" << "1.5";
-    QTest::addRow("no load, typed three ways") << "Fix" << "Fix" << QStringList{"0.0", "-0", "0"} << "none"
-                                               << caseless << QStringList{"0.0", "-0", "0"} << "" << "1.5";
-    QTest::addRow("no load on an unstable pair") << "Pin" << "None" << QStringList{"0", "0", "0"} << "none"
-                                                 << caseless << QStringList{"0", "0", "0"} << "" << "1.5";
-    QTest::addRow("combined loads") << "Fix" << "Fix" << QStringList{"5", "2", "0"} << "none" << caseless
-                                    << QStringList{"5", "2", "0"} << "Case Nothing\n" << "0";
-    QTest::addRow("free-pinned") << "None" << "Pin" << QStringList{"5", "0", "0"} << "none" << caseless
-                                 << QStringList{"5", "0", "0"} << "Case Nothing\n" << "1.5";
-    QTest::addRow("cantilever, moment") << "None" << "Fix" << QStringList{"0", "0", "-4"} << "nf100"
-                                        << QStringList{"x", "Mo", "L1", "L2", "Aw", "Z", "I", "E"}
-                                        << QStringList{"0", "0", "-4"} << "" << "0";
-    QTest::addRow("fixed-pinned point load") << "Fix" << "Pin" << QStringList{"1e3", "0", "0"} << "fp1"
-                                             << QStringList{"W", "x", "L1", "L2", "Aw", "Z", "I", "E"}
-                                             << QStringList{"1e3", "0", "0"} << "" << "0";
+        << "Pin"
+        << "Fix" << QStringList { "0", "2", "0" } << "pf10"
+        << QStringList { "x", "w", "L1", "L2", "L3", "Aw", "Z", "I", "E" } << QStringList { "0", "2", "0" }
+        << ""
+        << "1.5";
+    QTest::addRow("no load, typed three ways") << "Fix"
+                                               << "Fix" << QStringList { "0.0", "-0", "0" } << "none"
+                                               << caseless << QStringList { "0.0", "-0", "0" } << ""
+                                               << "1.5";
+    QTest::addRow("no load on an unstable pair") << "Pin"
+                                                 << "None" << QStringList { "0", "0", "0" } << "none"
+                                                 << caseless << QStringList { "0", "0", "0" } << ""
+                                                 << "1.5";
+    QTest::addRow("combined loads") << "Fix"
+                                    << "Fix" << QStringList { "5", "2", "0" } << "none" << caseless
+                                    << QStringList { "5", "2", "0" } << "Case Nothing\n"
+                                    << "0";
+    QTest::addRow("free-pinned") << "None"
+                                 << "Pin" << QStringList { "5", "0", "0" } << "none" << caseless
+                                 << QStringList { "5", "0", "0" } << "Case Nothing\n"
+                                 << "1.5";
+    QTest::addRow("cantilever, moment")
+        << "None"
+        << "Fix" << QStringList { "0", "0", "-4" } << "nf100"
+        << QStringList { "x", "Mo", "L1", "L2", "Aw", "Z", "I", "E" } << QStringList { "0", "0", "-4" } << ""
+        << "0";
+    QTest::addRow("fixed-pinned point load")
+        << "Fix"
+        << "Pin" << QStringList { "1e3", "0", "0" } << "fp1"
+        << QStringList { "W", "x", "L1", "L2", "Aw", "Z", "I", "E" } << QStringList { "1e3", "0", "0" } << ""
+        << "0";
 }
 
 void ScreenTest::form_state_follows_supports_and_load()
@@ -185,7 +204,8 @@ void ScreenTest::form_state_follows_supports_and_load()
 
     QCOMPARE(picturePaths(win), folderPaths(folder));
     QCOMPARE(enabledInputs(win), enabled);
-    QCOMPARE((QStringList{win.edit("W")->text(), win.edit("w")->text(), win.edit("Mo")->text()}), loadTexts);
+    QCOMPARE(
+        (QStringList { win.edit("W")->text(), win.edit("w")->text(), win.edit("Mo")->text() }), loadTexts);
     QCOMPARE(win.edit("L3")->text(), L3);
 
     StdoutCapture out;
@@ -197,10 +217,10 @@ void ScreenTest::form_state_follows_supports_and_load()
 void ScreenTest::unparsable_load_changes_nothing()
 {
     Window win;
-    setInputs(win, Request{.A = "Pin", .B = "Pin", .W = "5"});
+    setInputs(win, Request { .A = "Pin", .B = "Pin", .W = "5" });
     const QStringList enabled = enabledInputs(win);
     const QStringList pictures = picturePaths(win);
-    for (const QString& text : {QString("kN"), QString("")}) {
+    for (const QString& text : { QString("kN"), QString("") }) {
         StdoutCapture out;
         win.edit("Mo")->setText(text);
         QCOMPARE(out.finish(), QString("on_bound_ValueError\n"));
@@ -236,7 +256,7 @@ void ScreenTest::own_zero_writes_end_in_the_state_of_a_single_run()
     QCOMPARE(win.edit("Mo")->text(), QString("0"));
     QCOMPARE(win.edit("L3")->text(), QString("0"));
     QCOMPARE(win.screen->field("L"), QString("5.0"));
-    QCOMPARE(enabledInputs(win), (QStringList{"W", "x", "L1", "L2", "Aw", "Z", "I", "E"}));
+    QCOMPARE(enabledInputs(win), (QStringList { "W", "x", "L1", "L2", "Aw", "Z", "I", "E" }));
     QCOMPARE(picturePaths(win), folderPaths("pf1"));
 }
 
@@ -249,18 +269,18 @@ void ScreenTest::changing_the_load_type_frees_the_other_loads()
     QVERIFY(!win.edit("w")->isEnabled());
     QVERIFY(!win.edit("Mo")->isEnabled());
     win.type("W", "0");
-    QCOMPARE(enabledInputs(win), (QStringList{"W", "w", "Mo"}));
+    QCOMPARE(enabledInputs(win), (QStringList { "W", "w", "Mo" }));
     QCOMPARE(picturePaths(win), folderPaths("none"));
     win.type("Mo", "2");
     QCOMPARE(picturePaths(win), folderPaths("ff100"));
-    QCOMPARE(enabledInputs(win), (QStringList{"x", "Mo", "L1", "L2", "Aw", "Z", "I", "E"}));
+    QCOMPARE(enabledInputs(win), (QStringList { "x", "Mo", "L1", "L2", "Aw", "Z", "I", "E" }));
     QCOMPARE(win.edit("L3")->text(), QString("0"));
 }
 
 void ScreenTest::changing_a_support_alone_changes_the_case()
 {
     Window win;
-    setInputs(win, Request{.A = "Fix", .B = "Fix", .w = "2"});
+    setInputs(win, Request { .A = "Fix", .B = "Fix", .w = "2" });
     QCOMPARE(picturePaths(win), folderPaths("ff10"));
     win.choose("B", "Pin");
     QCOMPARE(picturePaths(win), folderPaths("fp10"));
@@ -290,7 +310,7 @@ void ScreenTest::refused_request_prints_its_reason_and_opens_the_error_popup_dat
 {
     QTest::addColumn<Request>("request");
     QTest::addColumn<QString>("printed");
-    const Request good{.A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1"};
+    const Request good { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1" };
     auto with = [good](auto change) {
         Request r = good;
         change(r);
@@ -301,10 +321,15 @@ void ScreenTest::refused_request_prints_its_reason_and_opens_the_error_popup_dat
     QTest::addRow("decimal comma") << with([](Request& r) { r.L1 = "1,5"; }) << "CalBtnClicked_ValueError\n";
     QTest::addRow("free-pinned") << with([](Request& r) { r.A = "None"; }) << "Nothing condition\n";
     QTest::addRow("pinned-free") << with([](Request& r) { r.B = "None"; }) << "Nothing condition\n";
-    QTest::addRow("free-free") << with([](Request& r) { r.A = "None", r.B = "None"; }) << "Nothing condition\n";
+    QTest::addRow("free-free") << with([](Request& r) { r.A = "None", r.B = "None"; })
+                               << "Nothing condition\n";
     QTest::addRow("no load") << with([](Request& r) { r.W = "0"; }) << "There is no load.\n";
-    QTest::addRow("L2 zero") << with([](Request& r) { r.L2 = "0"; r.x = "0"; }) << "L2 must to be greater than 0.\n";
-    QTest::addRow("x beyond the span") << with([](Request& r) { r.x = "5.001"; }) << "x must to be smaller than L.\n";
+    QTest::addRow("L2 zero") << with([](Request& r) {
+        r.L2 = "0";
+        r.x = "0";
+    }) << "L2 must to be greater than 0.\n";
+    QTest::addRow("x beyond the span")
+        << with([](Request& r) { r.x = "5.001"; }) << "x must to be smaller than L.\n";
     QTest::addRow("zero shear area") << with([](Request& r) { r.Aw = "0"; }) << "There is No Parameter.\n";
     QTest::addRow("negative modulus") << with([](Request& r) { r.E = "-1"; }) << "There is No Parameter.\n";
     QTest::addRow("combined loads have no formulas")
@@ -342,9 +367,13 @@ void ScreenTest::square_root_of_a_negative_number_is_refused()
     const double L1 = 6.0 - L2;
     QCOMPARE((L1 + L2) + 0.0, 6.0);
     Window win;
-    setInputs(win, Request{.A = "Pin", .B = "Pin", .Mo = "12",
-                           .L1 = QString::fromStdString(calculate::numberText(L1)),
-                           .L2 = QString::fromStdString(calculate::numberText(L2)), .x = "1"});
+    setInputs(win,
+        Request { .A = "Pin",
+            .B = "Pin",
+            .Mo = "12",
+            .L1 = QString::fromStdString(calculate::numberText(L1)),
+            .L2 = QString::fromStdString(calculate::numberText(L2)),
+            .x = "1" });
     StdoutCapture out;
     win.click("CalBtn");
     QCOMPARE(out.finish(), QString("CalBtnClicked_ValueError\n"));
@@ -359,37 +388,38 @@ void ScreenTest::successful_request_publishes_results_and_formulas_data()
     QTest::addColumn<QString>("printed");
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QString>("firstFormula");
-    QTest::addColumn<QStringList>("auxiliary");  // the non-empty ones, in order
+    QTest::addColumn<QStringList>("auxiliary"); // the non-empty ones, in order
 
     QTest::addRow("cantilever")
-        << Request{.A = "None", .B = "Fix", .W = "10", .L1 = "2", .L2 = "4", .x = "4", .Aw = "2", .Z = "4"}
+        << Request { .A = "None", .B = "Fix", .W = "10", .L1 = "2", .L2 = "4", .x = "4", .Aw = "2", .Z = "4" }
         << "Cal. by case nf1\n"
-        << QStringList{"---", "10.0", "10.0", "20.0", "5.0", "5.0", "66.67", "10.0", "40.0", "5.0", "10.0",
-                       "373.33"}
-        << "R1 = ---" << QStringList{};
+        << QStringList { "---", "10.0", "10.0", "20.0", "5.0", "5.0", "66.67", "10.0", "40.0", "5.0", "10.0",
+               "373.33" }
+        << "R1 = ---" << QStringList {};
     QTest::addRow("simply supported")
-        << Request{.A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1", .E = "100"}
+        << Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1", .E = "100" }
         << "Cal. by case pp1\n"
-        << QStringList{"6.0", "4.0", "6.0", "6.0", "6.0", "6.0", "0.15", "6.0", "12.0", "6.0", "12.0", "0.25"}
-        << "R1 = W * L2 / L" << QStringList{};
+        << QStringList { "6.0", "4.0", "6.0", "6.0", "6.0", "6.0", "0.15", "6.0", "12.0", "6.0", "12.0",
+               "0.25" }
+        << "R1 = W * L2 / L" << QStringList {};
     QTest::addRow("propped cantilever")
-        << Request{.A = "Pin", .B = "Fix", .W = "10", .L1 = "1", .L2 = "2", .x = "2"}
+        << Request { .A = "Pin", .B = "Fix", .W = "10", .L1 = "1", .L2 = "2", .x = "2" }
         << "Cal. by case pf1\n"
-        << QStringList{"5.185", "4.815", "4.815", "0.37", "4.82", "0.37", "1.42", "5.185", "5.19", "5.18",
-                       "5.19", "2.52"}
-        << "R1 = W * L2^2 * (2L + L1) / (2*L^3)" << QStringList{"M2", "M3"};
+        << QStringList { "5.185", "4.815", "4.815", "0.37", "4.82", "0.37", "1.42", "5.185", "5.19", "5.18",
+               "5.19", "2.52" }
+        << "R1 = W * L2^2 * (2L + L1) / (2*L^3)" << QStringList { "M2", "M3" };
     QTest::addRow("fixed at both ends")
-        << Request{.A = "Fix", .B = "Fix", .W = "10", .L1 = "2", .L2 = "3", .x = "1"}
+        << Request { .A = "Fix", .B = "Fix", .W = "10", .L1 = "2", .L2 = "3", .x = "1" }
         << "Cal. by case ff1\n"
-        << QStringList{"6.48", "3.52", "6.48", "0.72", "6.48", "0.72", "2.52", "6.48", "7.2", "6.48", "7.2",
-                       "5.95"}
-        << "R1 = W * L2^2 * (L+2L1) / L^3" << QStringList{"M1", "M2", "M3"};
+        << QStringList { "6.48", "3.52", "6.48", "0.72", "6.48", "0.72", "2.52", "6.48", "7.2", "6.48", "7.2",
+               "5.95" }
+        << "R1 = W * L2^2 * (L+2L1) / L^3" << QStringList { "M1", "M2", "M3" };
     QTest::addRow("mirrored cantilever runs the free-fixed formulas")
-        << Request{.A = "Fix", .B = "None", .W = "10", .L1 = "2", .L2 = "4", .x = "4", .Aw = "2", .Z = "4"}
+        << Request { .A = "Fix", .B = "None", .W = "10", .L1 = "2", .L2 = "4", .x = "4", .Aw = "2", .Z = "4" }
         << "Cal. by case nf1\n"
-        << QStringList{"---", "10.0", "10.0", "20.0", "5.0", "5.0", "66.67", "10.0", "40.0", "5.0", "10.0",
-                       "373.33"}
-        << "R1 = ---" << QStringList{};
+        << QStringList { "---", "10.0", "10.0", "20.0", "5.0", "5.0", "66.67", "10.0", "40.0", "5.0", "10.0",
+               "373.33" }
+        << "R1 = ---" << QStringList {};
 }
 
 void ScreenTest::successful_request_publishes_results_and_formulas()
@@ -411,10 +441,10 @@ void ScreenTest::successful_request_publishes_results_and_formulas()
     QCOMPARE(win.screen->R1_fmla, firstFormula);
     QCOMPARE(win.screen->Taux_fmla, QString("Taux = Sx / Aw"));
     QCOMPARE(win.screen->Sgmmax_fmla, QString("Sgmmax = Mmax / Z"));
-    const std::pair<QString, QString> aux[] = {{"c", win.screen->c_fmla},   {"cdash", win.screen->cdash_fmla},
-                                               {"M1", win.screen->M1_fmla}, {"M2", win.screen->M2_fmla},
-                                               {"M3", win.screen->M3_fmla}, {"d1", win.screen->d1_fmla},
-                                               {"d2", win.screen->d2_fmla}, {"d3", win.screen->d3_fmla}};
+    const std::pair<QString, QString> aux[] = { { "c", win.screen->c_fmla },
+        { "cdash", win.screen->cdash_fmla }, { "M1", win.screen->M1_fmla }, { "M2", win.screen->M2_fmla },
+        { "M3", win.screen->M3_fmla }, { "d1", win.screen->d1_fmla }, { "d2", win.screen->d2_fmla },
+        { "d3", win.screen->d3_fmla } };
     QStringList nonEmpty;
     for (const auto& [name, text] : aux) {
         if (!text.isEmpty()) {
@@ -435,7 +465,7 @@ void ScreenTest::successful_request_publishes_results_and_formulas()
 void ScreenTest::refused_request_keeps_previous_results_and_shows_the_new_span()
 {
     Window win;
-    setInputs(win, Request{.A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1", .E = "100"});
+    setInputs(win, Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1", .E = "100" });
     QVERIFY(win.screen->CalBtnClicked().has_value());
     const QStringList before = resultTexts(win);
     const QString formula = win.screen->dmax_fmla;
@@ -453,7 +483,7 @@ void ScreenTest::refused_request_keeps_previous_results_and_shows_the_new_span()
 void ScreenTest::enter_in_an_input_calculates()
 {
     Window win;
-    setInputs(win, Request{.A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1", .E = "100"});
+    setInputs(win, Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1", .E = "100" });
     StdoutCapture out;
     win.edit("x")->setFocus();
     QTest::keyClick(win.edit("x"), Qt::Key_Return);
@@ -464,7 +494,7 @@ void ScreenTest::enter_in_an_input_calculates()
 void ScreenTest::reset_empties_results_and_keeps_formulas()
 {
     Window win;
-    setInputs(win, Request{.A = "Pin", .B = "Pin", .w = "2", .L1 = "2", .L2 = "4", .L3 = "2", .x = "3"});
+    setInputs(win, Request { .A = "Pin", .B = "Pin", .w = "2", .L1 = "2", .L2 = "4", .L3 = "2", .x = "3" });
     QVERIFY(win.screen->CalBtnClicked().has_value());
     const QString span = win.screen->field("L");
     const QString c = win.screen->c_fmla;
@@ -555,20 +585,21 @@ void ScreenTest::popup_stays_open_until_its_close_control()
 void ScreenTest::tab_moves_through_the_inputs_in_reading_order()
 {
     Window win;
-    setInputs(win, Request{.A = "Pin", .B = "Pin", .w = "2"});
+    setInputs(win, Request { .A = "Pin", .B = "Pin", .w = "2" });
     win.screen->support("A")->setFocus();
-    QStringList visited{"A"};
+    QStringList visited { "A" };
     for (int i = 0; i < 12; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, (QStringList{"A", "B", "w", "L1", "L2", "L3", "x", "Aw", "Z", "I", "E", "CalBtn", "htmlBtn"}));
+    QCOMPARE(visited,
+        (QStringList { "A", "B", "w", "L1", "L2", "L3", "x", "Aw", "Z", "I", "E", "CalBtn", "htmlBtn" }));
 }
 
 void ScreenTest::report_button_writes_the_report_and_opens_the_message_popup()
 {
     Window win;
-    setInputs(win, Request{.A = "Pin", .B = "Pin", .w = "2", .L1 = "2", .L2 = "4", .L3 = "2", .x = "3"});
+    setInputs(win, Request { .A = "Pin", .B = "Pin", .w = "2", .L1 = "2", .L2 = "4", .L3 = "2", .x = "3" });
     StdoutCapture out;
     win.click("htmlBtn");
     QCOMPARE(out.finish(), QString("Cal. by case pp10\n"));
@@ -589,7 +620,7 @@ void ScreenTest::report_button_writes_the_report_and_opens_the_message_popup()
 void ScreenTest::report_button_after_a_refusal_writes_nothing()
 {
     Window win;
-    setInputs(win, Request{.A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "0", .x = "1"});
+    setInputs(win, Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "0", .x = "1" });
     StdoutCapture out;
     win.click("htmlBtn");
     QCOMPARE(out.finish(), QString("L2 must to be greater than 0.\n"));
@@ -603,7 +634,7 @@ void ScreenTest::report_that_cannot_be_written_says_why_and_keeps_the_earlier_on
     Window win;
     // A directory where the report file belongs cannot be replaced, even by root.
     QVERIFY(QDir(win.dir.path()).mkdir("report.html"));
-    setInputs(win, Request{.A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1"});
+    setInputs(win, Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1" });
     win.click("htmlBtn");
     const QList<ModalPopup*> errors = Window::popups("Error Message");
     QCOMPARE(errors.size(), 1);

@@ -37,7 +37,8 @@ void StartupTest::unpacking_writes_only_missing_or_changed_files()
     QTemporaryDir dir;
     QString error;
     QVERIFY2(unpackResources(dir.path(), &error), qPrintable(error));
-    for (const char* name : {"spanletscreen.ui", "popupmenu1.ui", "popupmenu2.ui", "popupmenu3.ui", "spanlet.ico"}) {
+    for (const char* name :
+        { "spanletscreen.ui", "popupmenu1.ui", "popupmenu2.ui", "popupmenu3.ui", "spanlet.ico" }) {
         QVERIFY2(QFileInfo::exists(QDir(dir.path()).filePath(name)), name);
     }
     const QString layout = QDir(dir.path()).filePath("spanletscreen.ui");
@@ -48,7 +49,7 @@ void StartupTest::unpacking_writes_only_missing_or_changed_files()
     damaged.close();
     const QDateTime iconTime = QFileInfo(icon).lastModified();
     QFile::remove(QDir(dir.path()).filePath("popupmenu2.ui"));
-    QTest::qWait(20);  // let the clock move on, so a rewrite would show
+    QTest::qWait(20); // let the clock move on, so a rewrite would show
 
     QVERIFY(unpackResources(dir.path(), &error));
     QFile restored(layout);
