@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -154,8 +155,10 @@ void SpanletScreen::showPicture(int index)
         return;
     }
     shownPaths_[index] = path;
-    // A missing picture file shows as an empty view.
-    const QPixmap picture = path.isEmpty() ? QPixmap() : QPixmap(QDir(resourcePath()).filePath(path));
+    // A missing picture file shows as an empty view. The view keeps its own
+    // copy, so the picture is read past QPixmap's global cache.
+    const QPixmap picture
+        = path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(QDir(resourcePath()).filePath(path)));
     pictures_.insert(view, picture);
     fitPicture(view);
 }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <optional>
 #include <random>
 
@@ -38,8 +39,13 @@ const char* const mainButtons[] = { "CalBtn", "ResetBtn", "htmlBtn", "HelpBtn" }
 const char* const observedFields[] = { "W", "x", "w", "Mo", "L1", "L2", "L3", "Aw", "Z", "I", "E", "L",
     "source_mode", "source_shea", "source_mome", "source_diff" };
 
+// Resident pages of the process, after objects waiting for deletion are gone
+// and the allocator has handed its free pages back, so that the figure counts
+// memory in use rather than the allocator's free lists.
 long residentPages()
 {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long size = 0;
     long resident = 0;
