@@ -19,4 +19,12 @@ using std::abs;
 
 inline const Value intZero = Value::integerZero();
 
+// The largest shear of a beam loaded in one sense between its ends is the
+// larger reaction magnitude; the magnitudes are compared so that a negative
+// load does not report the smaller end. A tie takes the reaction at A.
+inline double largestEndShear(double R1, double R2)
+{
+    return abs(R1) >= abs(R2) ? abs(-R1) : abs(R2);
+}
+
 } // namespace calculate::casemath

@@ -17,14 +17,6 @@ double largestMoment(double M1, double M2, double M3)
     return abs(M2) >= abs(M3) ? abs(M2) : abs(M3);
 }
 
-// The largest shear of a beam loaded in one sense between its ends is the
-// larger reaction magnitude; the magnitudes are compared so that a negative
-// load does not report the smaller end. A tie takes the reaction at A.
-double largestEndShear(double R1, double R2)
-{
-    return abs(R1) >= abs(R2) ? abs(-R1) : abs(R2);
-}
-
 } // namespace
 
 // Beam fixed at both ends, point load W at x = L1; L2 is the length from the

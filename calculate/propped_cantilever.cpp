@@ -75,11 +75,7 @@ std::string Cal::pf1()
         diagnostic("e");
     }
 
-    if (abs(reaction1) >= abs(reaction2)) {
-        Smax = abs(-reaction1);
-    } else {
-        Smax = abs(reaction2);
-    }
+    Smax = largestEndShear(reaction1, reaction2);
     Smax_fmla = "Smax = abs{max(R1, R2)} : [x=0~L1 or L1~L]";
     if (abs(-M3) >= abs(M2)) {
         Mmax = abs(M3);
@@ -173,12 +169,7 @@ std::string Cal::pf10()
         diagnostic("e");
     }
 
-    // Magnitudes, so that an upward load reports the larger end shear.
-    if (abs(reaction1) >= abs(reaction2)) {
-        Smax = abs(-reaction1);
-    } else {
-        Smax = abs(reaction2);
-    }
+    Smax = largestEndShear(reaction1, reaction2);
     Smax_fmla = "Smax = abs{max(R1, R2)} : [x=0~L1 or L1+L2~L]";
     if (abs(M2) >= abs(-M3)) {
         Mmax = abs(M2);

@@ -44,13 +44,7 @@ std::string Cal::pp1()
         diagnostic("e");
     }
 
-    // The larger shear is the larger reaction magnitude, so that a negative
-    // (upward) load reports the shear the beam actually carries.
-    if (abs(reaction1) >= abs(reaction2)) {
-        Smax = abs(-reaction1);
-    } else {
-        Smax = abs(reaction2);
-    }
+    Smax = largestEndShear(reaction1, reaction2);
     Smax_fmla = "Smax = abs{max(R1, R2)}";
     Mmax = abs(-r2(W * L1 * L2 / L));
     Mmax_fmla = "Mmax = abs(-W * L1 * L2 / L) : [x=L1]";
@@ -115,12 +109,7 @@ std::string Cal::pp10()
         diagnostic("e");
     }
 
-    // Compared by magnitude, so that an upward load reports the larger shear.
-    if (abs(reaction1) >= abs(reaction2)) {
-        Smax = abs(-reaction1);
-    } else {
-        Smax = abs(reaction2);
-    }
+    Smax = largestEndShear(reaction1, reaction2);
     Smax_fmla = "Smax = abs(max(R1, R2))";
     // The largest moment and the deflection reported with it are taken at the
     // point of zero shear; xmax stays unrounded.
