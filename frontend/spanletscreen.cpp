@@ -20,6 +20,8 @@
 #include <QMetaProperty>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 // The eleven input fields in the form's reading and enabling order.
@@ -79,20 +81,17 @@ SpanletScreen::SpanletScreen(QWidget* parent)
             connect(edit, &QLineEdit::textChanged, this, &SpanletScreen::on_text_L_change);
         }
     }
-    const std::pair<const char*, void (SpanletScreen::*)()> buttons[] = { { "HelpBtn", nullptr },
-        { "CalBtn", nullptr }, { "ResetBtn", &SpanletScreen::ResetBtnClicked },
-        { "htmlBtn", &SpanletScreen::htmlBtnClicked } };
+    // The handlers' results (the labelled texts, the new popup) are for
+    // callers in code; a click ignores them.
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        { "HelpBtn", [this] { HelpBtnClicked(); } },
+        { "CalBtn", [this] { CalBtnClicked(); } },
+        { "ResetBtn", [this] { ResetBtnClicked(); } },
+        { "htmlBtn", [this] { htmlBtnClicked(); } },
+    };
     for (const auto& [name, handler] : buttons) {
-        auto* button = requireChild<QPushButton>(form, name);
-        if (button == nullptr) {
-            continue;
-        }
-        if (handler != nullptr) {
+        if (auto* button = requireChild<QPushButton>(form, name)) {
             connect(button, &QPushButton::clicked, this, handler);
-        } else if (QLatin1String(name) == QLatin1String("HelpBtn")) {
-            connect(button, &QPushButton::clicked, this, [this] { HelpBtnClicked(); });
-        } else {
-            connect(button, &QPushButton::clicked, this, [this] { CalBtnClicked(); });
         }
     }
 
@@ -157,8 +156,8 @@ void SpanletScreen::showPicture(int index)
     shownPaths_[index] = path;
     // A missing picture file shows as an empty view. The view keeps its own
     // copy, so the picture is read past QPixmap's global cache.
-    const QPixmap picture
-        = path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(QDir(resourcePath()).filePath(path)));
+    const QPixmap picture =
+        path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(QDir(resourcePath()).filePath(path)));
     pictures_.insert(view, picture);
     fitPicture(view);
 }
@@ -232,11 +231,11 @@ PopupHelp* SpanletScreen::HelpBtnClicked()
     return new PopupHelp(window());
 }
 
-void SpanletScreen::htmlBtnClicked()
+PopupOutput* SpanletScreen::htmlBtnClicked()
 {
     const std::optional<QStringList> inputs = CalBtnClicked();
     if (!inputs) {
-        return;
+        return nullptr;
     }
     report::ReportData data;
     data.inputs = *inputs;
@@ -254,9 +253,9 @@ void SpanletScreen::htmlBtnClicked()
         new PopupErr(window(),
             tr("The report could not be written: %1\nThe earlier report, if any, is unchanged.")
                 .arg(written.error));
-        return;
+        return nullptr;
     }
-    new PopupOutput(window());
+    return new PopupOutput(window());
 }
 
 void SpanletScreen::on_text_L_change()

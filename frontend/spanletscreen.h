@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class PopupHelp;
+class PopupOutput;
 
 // The one screen of the window. Its observable text fields are properties
 // with change signals; the views of the layout follow them. The picture path
@@ -87,8 +88,8 @@ public slots:
     void ResetBtnClicked();
     PopupHelp* HelpBtnClicked();
     // Runs the calculation, then writes report.html and opens the message
-    // popup; a refusal writes nothing.
-    void htmlBtnClicked();
+    // popup, which it gives back; a refusal writes nothing and gives nullptr.
+    PopupOutput* htmlBtnClicked();
     void on_text_L_change();
     void on_bound_change();
 
