@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,6 +69,59 @@ double r3(double v)
     return roundPlaces(v, 3, 1000.0);
 }
 
+namespace {
+
+// Most values the engine shows have been rounded to 2 or 3 places. For them
+// the shortest round-trip text is the first of n / 10^k, k = 0..3, that reads
+// back as v: reading the decimal gives the double nearest to it, which is
+// what the correctly rounded division n / 10^k gives too. Below 1e12 the
+// spacing of doubles is finer than 10^-3, so no two such decimals of one
+// length read back as the same double, and the first that does is the one
+// the shortest-digit rule picks. Gives false when v needs more places.
+bool fewPlacesText(double v, char* out, char** end)
+{
+    const double magnitude = std::fabs(v);
+    if (!(magnitude >= 1e-3 && magnitude < 1e12)) {
+        return false;
+    }
+    constexpr double scales[] = { 1.0, 10.0, 100.0, 1000.0 };
+    for (int k = 0; k < 4; ++k) {
+        const double n = std::nearbyint(magnitude * scales[k]);
+        if (n / scales[k] != magnitude) {
+            continue;
+        }
+        auto units = static_cast<std::uint64_t>(n);
+        char digits[24];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + units % 10);
+            units /= 10;
+        } while (units != 0);
+        while (count <= k) {
+            digits[count++] = '0'; // leading zeros of a value below 1
+        }
+        char* o = out;
+        if (v < 0) {
+            *o++ = '-';
+        }
+        for (int i = count - 1; i >= k; --i) {
+            *o++ = digits[i];
+        }
+        *o++ = '.';
+        if (k == 0) {
+            *o++ = '0';
+        }
+        for (int i = k - 1; i >= 0; --i) {
+            *o++ = digits[i];
+        }
+        *end = o;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::string numberText(double v)
 {
     if (std::isnan(v)) {
@@ -75,6 +129,11 @@ std::string numberText(double v)
     }
     if (std::isinf(v)) {
         return v < 0 ? "-inf" : "inf";
+    }
+    char quick[32];
+    char* quickEnd = nullptr;
+    if (fewPlacesText(v, quick, &quickEnd)) {
+        return std::string(quick, quickEnd);
     }
     // Shortest round-trip digits in scientific form: [-]d[.ddd]e[+-]XX.
     char sci[40];

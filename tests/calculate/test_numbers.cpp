@@ -178,3 +178,72 @@ TEST(Rounding, agrees_with_decimal_text_rounding_over_many_values)
 }
 
 } // namespace
+
+namespace {
+
+// Significant digits and decimal exponent of a text, as d1.d2...dn x 10^e.
+std::pair<std::string, int> digitsAndExponent(const std::string& text)
+{
+    std::string mantissa = text;
+    int exponent = 0;
+    if (const auto e = text.find('e'); e != std::string::npos) {
+        mantissa = text.substr(0, e);
+        exponent = std::stoi(text.substr(e + 1));
+    }
+    if (!mantissa.empty() && mantissa[0] == '-') {
+        mantissa.erase(0, 1);
+    }
+    const auto point = mantissa.find('.');
+    const std::string whole = point == std::string::npos ? mantissa : mantissa.substr(0, point);
+    std::string digits = whole + (point == std::string::npos ? "" : mantissa.substr(point + 1));
+    int lead = static_cast<int>(whole.size()) - 1;
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        return { "0", 0 };
+    }
+    digits.erase(0, first);
+    lead -= static_cast<int>(first);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return { digits, lead + exponent };
+}
+
+// The number text has exactly the shortest round-trip digits of to_chars,
+// whichever way it was made, and the layout its exponent asks for.
+TEST(NumberText, agrees_with_the_shortest_digits_over_many_values)
+{
+    std::uint64_t state = 0x2545f4914f6cdd1dULL;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    std::vector<double> values;
+    for (int i = 0; i < 100000; ++i) {
+        const double unit = static_cast<double>(next() >> 11) / 9007199254740992.0;
+        const double v =
+            (next() & 1 ? -1.0 : 1.0) * unit * std::pow(10.0, static_cast<int>(next() % 30) - 10);
+        values.push_back(v);
+        values.push_back(r2(v));
+        values.push_back(r3(v));
+        values.push_back(std::nextafter(r3(v), 1e300));
+    }
+    for (double v : { 0.001, 0.0005, 999999999999.999, 1e12, 123.0, 0.5, 0.05, 1e-4 }) {
+        values.push_back(v);
+        values.push_back(-v);
+    }
+    for (double v : values) {
+        const std::string text = numberText(v);
+        char buf[40];
+        const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific).ptr;
+        ASSERT_EQ(digitsAndExponent(text), digitsAndExponent(std::string(buf, end))) << text;
+        double back = 0.0;
+        const char* begin = text.data() + (text[0] == '-' ? 1 : 0);
+        std::from_chars(begin, text.data() + text.size(), back);
+        ASSERT_EQ(text[0] == '-' ? -back : back, v) << text;
+        const int exponent = digitsAndExponent(text).second;
+        ASSERT_EQ(text.find('e') == std::string::npos, exponent >= -4 && exponent <= 15) << text;
+    }
+}
+
+} // namespace
