@@ -258,18 +258,25 @@ PopupOutput* SpanletScreen::htmlBtnClicked()
     return new PopupOutput(window());
 }
 
+bool SpanletScreen::parseInputs(std::initializer_list<const char*> names, double* out) const
+{
+    for (const char* name : names) {
+        const QLineEdit* edit = input(QString::fromLatin1(name));
+        const auto parsed = parseNumber(edit != nullptr ? edit->text() : QString());
+        if (!parsed) {
+            return false;
+        }
+        *out++ = *parsed;
+    }
+    return true;
+}
+
 void SpanletScreen::on_text_L_change()
 {
     double lengths[3];
-    const char* names[] = { "L1", "L2", "L3" };
-    for (int i = 0; i < 3; ++i) {
-        const QLineEdit* edit = input(QString::fromLatin1(names[i]));
-        const auto parsed = parseNumber(edit != nullptr ? edit->text() : QString());
-        if (!parsed) {
-            calculate::diagnostic("on_text_ValueError");
-            return;
-        }
-        lengths[i] = *parsed;
+    if (!parseInputs({ "L1", "L2", "L3" }, lengths)) {
+        calculate::diagnostic("on_text_ValueError");
+        return;
     }
     setField("L", QString::fromStdString(calculate::numberText((lengths[0] + lengths[1]) + lengths[2])));
 }
@@ -279,15 +286,9 @@ void SpanletScreen::on_bound_change()
     const QString a = A_ != nullptr ? A_->currentText() : QString();
     const QString b = B_ != nullptr ? B_->currentText() : QString();
     double loads[3];
-    const char* loadNames[] = { "W", "w", "Mo" };
-    for (int i = 0; i < 3; ++i) {
-        const QLineEdit* edit = input(QString::fromLatin1(loadNames[i]));
-        const auto parsed = parseNumber(edit != nullptr ? edit->text() : QString());
-        if (!parsed) {
-            calculate::diagnostic("on_bound_ValueError");
-            return;
-        }
-        loads[i] = *parsed;
+    if (!parseInputs({ "W", "w", "Mo" }, loads)) {
+        calculate::diagnostic("on_bound_ValueError");
+        return;
     }
 
     for (const char* name : inputNames) {

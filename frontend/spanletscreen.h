@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 class QComboBox;
@@ -133,6 +134,8 @@ private slots:
 
 private:
     void setField(const char* name, const QString& value);
+    // Parses the named inputs in order into out; false at the first format error.
+    bool parseInputs(std::initializer_list<const char*> names, double* out) const;
     void showPicture(int index);
     void fitPicture(QLabel* view);
     std::array<QString*, 20> formulaMembers();

@@ -118,4 +118,16 @@ inline void checkRow(const CaseRow& row)
     }
 }
 
+// A mirrored code (A fixed) runs its counterpart's method on the same inputs:
+// the same values and texts, and the completion line of that method.
+inline void expectMirrorGivesSameRecord(const std::string& code, const std::string& mirror, const Inputs& in)
+{
+    const Record a = run(code, in);
+    const Record b = run(mirror, in);
+    ASSERT_TRUE(b.complete) << mirror;
+    EXPECT_EQ(a.values, b.values) << mirror;
+    EXPECT_EQ(a.sub, b.sub) << mirror;
+    EXPECT_EQ(b.printed, "Cal. by case " + code + "\n") << mirror;
+}
+
 } // namespace enginetest

@@ -94,12 +94,7 @@ TEST(CantileverMirror, fixed_free_codes_give_the_free_fixed_record)
     for (const auto& [code, mirror, in] :
         { std::tuple { "nf1", "fn1", at(nf1Base, 4) }, std::tuple { "nf10", "fn10", at(nf10Base, 2) },
             std::tuple { "nf100", "fn100", at(nf100Base, 1) } }) {
-        const auto a = enginetest::run(code, in);
-        const auto b = enginetest::run(mirror, in);
-        ASSERT_TRUE(b.complete) << mirror;
-        EXPECT_EQ(a.values, b.values) << mirror;
-        EXPECT_EQ(a.sub, b.sub) << mirror;
-        EXPECT_EQ(b.printed, std::string("Cal. by case ") + code + "\n") << mirror;
+        enginetest::expectMirrorGivesSameRecord(code, mirror, in);
     }
 }
 

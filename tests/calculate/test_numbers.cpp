@@ -146,9 +146,11 @@ double roundedByText(double v, int places)
     return out;
 }
 
-TEST(Rounding, agrees_with_decimal_text_rounding_over_many_values)
+// count doubles of either sign, unit * 10^e with a uniform unit in [0, 1)
+// and e from firstExponent on over exponentSpan decades; xorshift from seed.
+std::vector<double> randomDoubles(std::uint64_t seed, int count, int firstExponent, int exponentSpan)
 {
-    std::uint64_t state = 0x9e3779b97f4a7c15ULL;
+    std::uint64_t state = seed;
     auto next = [&state] {
         state ^= state << 13;
         state ^= state >> 7;
@@ -156,11 +158,19 @@ TEST(Rounding, agrees_with_decimal_text_rounding_over_many_values)
         return state;
     };
     std::vector<double> values;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < count; ++i) {
         const double unit = static_cast<double>(next() >> 11) / 9007199254740992.0;
-        const int scale = static_cast<int>(next() % 34) - 8; // 1e-8 .. 1e25
-        values.push_back((next() & 1 ? -1.0 : 1.0) * unit * std::pow(10.0, scale));
+        const int exponent =
+            static_cast<int>(next() % static_cast<std::uint64_t>(exponentSpan)) + firstExponent;
+        const double sign = (next() & 1) != 0 ? -1.0 : 1.0;
+        values.push_back(sign * unit * std::pow(10.0, exponent));
     }
+    return values;
+}
+
+TEST(Rounding, agrees_with_decimal_text_rounding_over_many_values)
+{
+    std::vector<double> values = randomDoubles(0x9e3779b97f4a7c15ULL, 200000, -8, 34); // 1e-8 .. 1e25
     // Exact binary ties at the second and third place, and their neighbours.
     for (int k = -4000; k <= 4000; ++k) {
         for (double tie : { k / 8.0, k / 16.0 + 1e5, k * 0.0625 * 1e-1 }) {
@@ -211,18 +221,8 @@ std::pair<std::string, int> digitsAndExponent(const std::string& text)
 // whichever way it was made, and the layout its exponent asks for.
 TEST(NumberText, agrees_with_the_shortest_digits_over_many_values)
 {
-    std::uint64_t state = 0x2545f4914f6cdd1dULL;
-    auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
     std::vector<double> values;
-    for (int i = 0; i < 100000; ++i) {
-        const double unit = static_cast<double>(next() >> 11) / 9007199254740992.0;
-        const double v =
-            (next() & 1 ? -1.0 : 1.0) * unit * std::pow(10.0, static_cast<int>(next() % 30) - 10);
+    for (double v : randomDoubles(0x2545f4914f6cdd1dULL, 100000, -10, 30)) {
         values.push_back(v);
         values.push_back(r2(v));
         values.push_back(r3(v));

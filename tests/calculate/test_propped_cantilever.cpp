@@ -172,12 +172,7 @@ TEST(ProppedCantileverMirror, fixed_pinned_codes_give_the_pinned_fixed_record)
     for (const auto& [code, mirror, in] :
         { std::tuple { "pf1", "fp1", at(pf1Base, 2) }, std::tuple { "pf10", "fp10", at(pf10Base, 2) },
             std::tuple { "pf100", "fp100", at(pf100Base, 2) } }) {
-        const auto a = enginetest::run(code, in);
-        const auto b = enginetest::run(mirror, in);
-        ASSERT_TRUE(b.complete) << mirror;
-        EXPECT_EQ(a.values, b.values) << mirror;
-        EXPECT_EQ(a.sub, b.sub) << mirror;
-        EXPECT_EQ(b.printed, std::string("Cal. by case ") + code + "\n") << mirror;
+        enginetest::expectMirrorGivesSameRecord(code, mirror, in);
     }
 }
 
