@@ -3,11 +3,9 @@
 // screenshot. Usage: screenshots OUTPUT_DIR [DATA_DIR] (offscreen or under
 // Xvfb); the data files and the report of the last state go to DATA_DIR,
 // a temporary folder when none is given.
-#include "popups.h"
-#include "report/report.h"
-#include "resourcedir.h"
-#include "spanletapp.h"
-#include "spanletscreen.h"
+#include "frontend/popups.h"
+#include "frontend/spanletapp.h"
+#include "frontend/spanletscreen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +16,8 @@
 #include <QTimer>
 
 #include <cstdio>
+
+using namespace frontend;
 
 namespace {
 
@@ -68,11 +68,9 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     QTemporaryDir temporary;
     const QString data = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
-    if (!unpackResources(data, nullptr)) {
+    if (!prepareData({ data, true }, nullptr)) {
         return 1;
     }
-    setResourcePath(data);
-    PopupMenu3::setReportPath(report::reportPath(reportBaseDir()));
 
     SpanletApp spanlet;
     QMainWindow* window = spanlet.window();
