@@ -3,8 +3,8 @@
 #include "frontend/resourcedir.h"
 #include "frontend/screencontrols.h"
 
-#include <QDir>
-#include <QFile>
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QUiLoader>
 
 #include <cstdio>
@@ -30,30 +30,64 @@ QList<RequiredControl> requiredControls(const QString& fileName)
     return {};
 }
 
-LoadedForm loadForm(const QString& fileName, QWidget* parent)
+namespace {
+
+// A form from the bytes of a layout file, with every required control of
+// its kind; null with the reason otherwise.
+QWidget* buildForm(const QString& fileName, const QByteArray& bytes, QWidget* parent, QString* problem)
 {
-    const auto failed = [](const QString& message) {
-        std::fprintf(stderr, "layout: %s\n", qPrintable(message));
-        return LoadedForm { nullptr, message };
-    };
-    QFile file(QDir(resourcePath()).filePath(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return failed(QStringLiteral("cannot open %1: %2").arg(file.fileName(), file.errorString()));
-    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // QUiLoader loads every Qt Designer plugin under the library paths when
+    // it is made (Qt Quick, QML and more on a desktop with Designer); the
+    // layouts use standard widgets only, so it is made while the paths are
+    // empty. They are restored at once for the image and platform plugins.
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
     QUiLoader loader;
-    QWidget* form = loader.load(&file, parent);
+    QCoreApplication::setLibraryPaths(libraryPaths);
+    QWidget* form = loader.load(&buffer, parent);
     if (form == nullptr) {
-        return failed(QStringLiteral("cannot load %1: %2").arg(file.fileName(), loader.errorString()));
+        *problem = QStringLiteral("cannot load %1: %2").arg(fileName, loader.errorString());
+        return nullptr;
     }
     for (const RequiredControl& required : requiredControls(fileName)) {
         const QWidget* child = form->findChild<QWidget*>(required.name);
         if (child == nullptr || !child->inherits(required.className)) {
             delete form;
-            return failed(QStringLiteral("%1 has no %2 named %3")
-                              .arg(fileName, QLatin1String(required.className), required.name));
+            *problem = QStringLiteral("%1 has no %2 named %3")
+                           .arg(fileName, QLatin1String(required.className), required.name);
+            return nullptr;
         }
     }
-    return { form, {} };
+    return form;
+}
+
+} // namespace
+
+LoadedForm loadForm(const QString& fileName, QWidget* parent)
+{
+    QString problem;
+    QWidget* form = nullptr;
+    if (const std::optional<QByteArray> bytes = readDataFile(fileName, &problem)) {
+        form = buildForm(fileName, *bytes, parent, &problem);
+    }
+    if (form != nullptr) {
+        return { form, {}, {} };
+    }
+    std::fprintf(stderr, "layout: %s\n", qPrintable(problem));
+    if (hasBuiltInCopies()) {
+        if (const std::optional<QByteArray> shipped = builtInDataFile(fileName)) {
+            QString builtInProblem;
+            form = buildForm(fileName, *shipped, parent, &builtInProblem);
+            if (form != nullptr) {
+                std::fprintf(stderr, "layout: %s: the built-in copy is used\n", qPrintable(fileName));
+                return { form, {}, problem };
+            }
+        }
+    }
+    return { nullptr, problem, {} };
 }
 
 } // namespace frontend

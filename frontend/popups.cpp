@@ -54,14 +54,25 @@ PopupPanel::PopupPanel(const QString& formFile, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     const LoadedForm loaded = loadForm(formFile, this);
     form_ = loaded.form;
+    QPushButton* close = nullptr;
     if (form_ != nullptr) {
         layout->addWidget(form_);
-        connect(control<QPushButton>(form_, QStringLiteral("closeBtn")), &QPushButton::clicked, this, [this] {
-            if (popup_close) {
-                popup_close();
-            }
-        });
+        close = control<QPushButton>(form_, QStringLiteral("closeBtn"));
+    } else {
+        // Without its layout the popup still says why and can be closed.
+        auto* message = new QLabel(tr("This message could not be shown: %1").arg(loaded.error), this);
+        message->setTextFormat(Qt::PlainText);
+        message->setWordWrap(true);
+        layout->addWidget(message, 1);
+        close = new QPushButton(tr("Close"), this);
+        close->setObjectName(QStringLiteral("closeBtn"));
+        layout->addWidget(close, 0, Qt::AlignRight);
     }
+    connect(close, &QPushButton::clicked, this, [this] {
+        if (popup_close) {
+            popup_close();
+        }
+    });
 }
 
 PopupMenu1::PopupMenu1(QWidget* parent)
@@ -102,7 +113,11 @@ PopupMenu3::PopupMenu3(QWidget* parent)
     : PopupPanel(QStringLiteral("popupmenu3.ui"), parent)
 {
     if (form_ != nullptr) {
-        control<QLabel>(form_, QStringLiteral("htmlText"))->setText(html);
+        // The path holds whatever the data directory's name holds: shown as
+        // it stands, never read as markup.
+        auto* text = control<QLabel>(form_, QStringLiteral("htmlText"));
+        text->setTextFormat(Qt::PlainText);
+        text->setText(html);
         connect(control<QPushButton>(form_, QStringLiteral("openBtn")), &QPushButton::clicked, this,
             &PopupMenu3::Open_html);
     }

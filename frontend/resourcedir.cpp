@@ -1,34 +1,53 @@
 #include "frontend/resourcedir.h"
 
+#include "frontend/dataunpack.h"
+#include "report/safefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QResource>
 
 namespace frontend {
 
 namespace {
 
-QString& currentResourcePath()
-{
-    static QString path;
-    return path;
-}
+constexpr const char* builtInRoot = ":/spanlet";
+// Larger than any shipped data file by far; a bigger file is not ours.
+constexpr qint64 largestDataFile = 16 << 20;
 
-constexpr const char* embeddedRoot = ":/spanlet";
+// Where this run's data files are: read from readRoot, report beside them
+// in dataDir.
+struct DataPlace {
+    QString readRoot;
+    QString dataDir;
+    bool unpacked = false;
+};
+
+DataPlace& place()
+{
+    static DataPlace p;
+    return p;
+}
 
 } // namespace
 
 QString resourcePath()
 {
-    return currentResourcePath();
+    return place().readRoot;
 }
 
 void setResourcePath(const QString& dir)
 {
-    currentResourcePath() = QDir(dir).absolutePath();
+    const QString path = QDir(dir).absolutePath();
+    place() = { path, path, false };
+}
+
+void setUnpackedData(const QString& dir, bool sound)
+{
+    const QString path = QDir(dir).absolutePath();
+    place() = { sound ? path : QString::fromLatin1(builtInRoot), path, true };
 }
 
 bool isPackaged()
@@ -40,44 +59,63 @@ bool isPackaged()
 #endif
 }
 
+QString perUserDataDirectory()
+{
+    QString base = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    }
+    return QDir::cleanPath(base + QStringLiteral("/spanlet"));
+}
+
 bool unpackResources(const QString& dir, QString* error)
 {
-    const QDir root(embeddedRoot);
-    QDirIterator it(QString::fromLatin1(embeddedRoot), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = QDir(dir).filePath(root.relativeFilePath(source));
-        QFile embedded(source);
-        if (!embedded.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        const QByteArray data = embedded.readAll();
-        QFile existing(target);
-        if (existing.size() == data.size() && existing.open(QIODevice::ReadOnly)
-            && existing.readAll() == data) {
-            continue;
-        }
-        existing.close();
-        if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-            if (error != nullptr) {
-                *error = QStringLiteral("cannot create %1").arg(QFileInfo(target).absolutePath());
-            }
-            return false;
-        }
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
-            if (error != nullptr) {
-                *error = QStringLiteral("cannot write %1: %2").arg(target, out.errorString());
-            }
-            return false;
-        }
+    const UnpackOutcome outcome = unpackData(dir);
+    if (error != nullptr) {
+        *error = outcome.summary();
     }
-    return true;
+    return outcome.sound() && outcome.syncFailure.isEmpty();
 }
 
 QString reportBaseDir()
 {
-    return isPackaged() ? resourcePath() : QCoreApplication::applicationDirPath();
+    return isPackaged() ? place().dataDir : QCoreApplication::applicationDirPath();
+}
+
+std::optional<QByteArray> builtInDataFile(const QString& relativePath)
+{
+    const QResource resource(QString::fromLatin1(builtInRoot) + QLatin1Char('/') + relativePath);
+    if (!resource.isValid() || !QFileInfo(resource.fileName()).isFile()) {
+        return std::nullopt;
+    }
+    return resource.uncompressedData();
+}
+
+std::optional<QByteArray> readDataFile(const QString& relativePath, QString* reason)
+{
+    const QString root = resourcePath();
+    if (root == QLatin1String(builtInRoot)) {
+        std::optional<QByteArray> bytes = builtInDataFile(relativePath);
+        if (!bytes && reason != nullptr) {
+            *reason = QStringLiteral("%1 is not among the built-in data files").arg(relativePath);
+        }
+        return bytes;
+    }
+    safefile::Failure failure;
+    std::optional<QByteArray> bytes;
+    if (std::optional<safefile::Fd> dir = safefile::openDirectory(root, &failure)) {
+        bytes = safefile::readRegular(dir->get(), QFile::encodeName(relativePath), largestDataFile, &failure);
+    }
+    if (!bytes && reason != nullptr) {
+        *reason = QStringLiteral("cannot open %1: %2")
+                      .arg(QDir::toNativeSeparators(QDir(root).filePath(relativePath)), failure.reason);
+    }
+    return bytes;
+}
+
+bool hasBuiltInCopies()
+{
+    return place().unpacked;
 }
 
 } // namespace frontend

@@ -1,16 +1,20 @@
 #include "frontend/spanletapp.h"
 
+#include "frontend/dataunpack.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
 #include "frontend/spanletscreen.h"
+#include "frontend/windowclose.h"
 #include "report/report.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QStandardPaths>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
 namespace frontend {
@@ -35,27 +39,58 @@ int SpanletApp::run(const std::function<void(QMainWindow&)>& onShown)
     window_.resize(initialWidth, initialHeight);
     window_.setCentralWidget(build());
     window_.show();
+    CloseThroughPopups closeFilter(&window_);
+    QCoreApplication::instance()->installNativeEventFilter(&closeFilter);
     if (onShown) {
         QTimer::singleShot(0, &window_, [this, onShown] { onShown(window_); });
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    QCoreApplication::instance()->removeNativeEventFilter(&closeFilter);
+    return status;
+}
+
+void SpanletApp::showDataProblem(const QString& text)
+{
+    if (text.isEmpty()) {
+        return;
+    }
+    // Plain text: the sentence holds the data directory's name. The label
+    // takes no width of its own, so a long path cannot widen the window; the
+    // whole text is in its tooltip.
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("dataProblem"));
+    label->setTextFormat(Qt::PlainText);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setToolTip(text);
+    label->setStyleSheet(QStringLiteral("color: #8a1c1c;"));
+    window_.statusBar()->addWidget(label, 1);
 }
 
 bool prepareData(const StartupOptions& options, QString* error)
 {
+    std::signal(SIGXFSZ, SIG_IGN);
     // The packaged program carries its data files and unpacks them per user;
     // otherwise they are read from the working directory.
     bool ok = true;
     QString dir = options.dataDir;
     if (options.unpack) {
         if (dir.isEmpty()) {
-            dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+            dir = perUserDataDirectory();
         }
-        ok = unpackResources(dir, error);
-    } else if (dir.isEmpty()) {
-        dir = QDir::currentPath();
+        const UnpackOutcome outcome = unpackData(dir);
+        if (!outcome.stampFailure.isEmpty()) {
+            // Costs only speed at the next start: not worth the window's space.
+            std::fprintf(stderr, "spanlet: the record of the unpacked data files could not be written: %s\n",
+                qPrintable(outcome.stampFailure));
+        }
+        ok = outcome.sound() && outcome.syncFailure.isEmpty();
+        if (error != nullptr) {
+            *error = outcome.summary();
+        }
+        setUnpackedData(dir, outcome.sound() && outcome.reachable);
+    } else {
+        setResourcePath(dir.isEmpty() ? QDir::currentPath() : dir);
     }
-    setResourcePath(dir);
     PopupMenu3::setReportPath(report::reportPath(reportBaseDir()));
     return ok;
 }
@@ -75,6 +110,7 @@ int spanletMain(int argc, char** argv, const std::function<void(QMainWindow&)>& 
     }
 
     SpanletApp spanlet;
+    spanlet.showDataProblem(error);
     return spanlet.run(onShown);
 }
 

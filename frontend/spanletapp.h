@@ -24,6 +24,10 @@ public:
 
     QMainWindow* window() { return &window_; }
 
+    // Shows, below the screen, what went wrong with the data files at
+    // start-up (text from prepareData); nothing when text is empty.
+    void showDataProblem(const QString& text);
+
 private:
     QMainWindow window_;
 };
@@ -39,8 +43,10 @@ struct StartupOptions {
 
 // The one start-up path of the program and of every harness: unpacks or
 // locates the data files, makes that the resource directory and fixes the
-// report path. False, with the reason, when the unpack failed; the run can
-// go on with whatever files are there.
+// report path. It also ignores SIGXFSZ, so that a write past the file size
+// limit fails with "File too large" like any other write instead of ending
+// the program. False, with sentences naming what could not be restored and
+// why, when the unpack failed; the run goes on with the compiled-in copies.
 bool prepareData(const StartupOptions& options, QString* error);
 
 // Start-up: data files, window; returns the exit code. onShown is for

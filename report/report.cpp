@@ -1,7 +1,9 @@
 #include "report.h"
 
+#include "report/safefile.h"
+
 #include <QDir>
-#include <QSaveFile>
+#include <QUrl>
 
 namespace report {
 
@@ -48,43 +50,17 @@ QString pictureReference(const QString& baseDir, const QString& modelPicture)
     while (dots < modelPicture.size() && modelPicture.at(dots) == QLatin1Char('.')) {
         ++dots;
     }
-    const QString path = QDir::toNativeSeparators(joined(absoluteBase(baseDir), modelPicture.mid(dots)));
+    const QString path = joined(absoluteBase(baseDir), modelPicture.mid(dots));
 
-    // The browser reads the attribute as a URL relative to the report: "%",
-    // "#" and "?" in a directory name would be taken as an escape, a fragment
-    // or a query, so they are percent-encoded; the HTML specials follow.
-    QString ref;
-    ref.reserve(path.size() + 2);
-    ref += QLatin1Char('"');
-    for (const QChar ch : path) {
-        switch (ch.unicode()) {
-        case '%':
-            ref += QLatin1String("%25");
-            break;
-        case '#':
-            ref += QLatin1String("%23");
-            break;
-        case '?':
-            ref += QLatin1String("%3F");
-            break;
-        case '&':
-            ref += QLatin1String("&amp;");
-            break;
-        case '"':
-            ref += QLatin1String("&quot;");
-            break;
-        case '<':
-            ref += QLatin1String("&lt;");
-            break;
-        case '>':
-            ref += QLatin1String("&gt;");
-            break;
-        default:
-            ref += ch;
-        }
-    }
-    ref += QLatin1Char('"');
-    return ref;
+    // The path of the local file's URL in Qt's encoding: the browser would
+    // drop a tab or a line break, turn a backslash into a slash and read "%",
+    // "#" or "?" as URL syntax, so every such character is percent-encoded
+    // (non-ASCII as its UTF-8 bytes), and so are the quote and the angle
+    // brackets. "&" is the one character left that HTML reads in a quoted
+    // attribute. The path is clean and absolute, so it never starts with "//"
+    // (which would name a host).
+    QString url = QUrl::fromLocalFile(path).path(QUrl::FullyEncoded);
+    return QLatin1Char('"') + url.replace(QLatin1Char('&'), QLatin1String("&amp;")) + QLatin1Char('"');
 }
 
 QStringList reportLines(const ReportData& data)
@@ -157,33 +133,12 @@ WriteOutcome writeReport(const QString& path, const QStringList& lines)
         bytes += lineEnd;
     }
 
-    const QString shown = QDir::toNativeSeparators(path);
-    const auto failed = [&](const QString& reason) {
-        return WriteOutcome { false,
-            QStringLiteral("The report could not be written to %1: %2.").arg(shown, reason) };
-    };
-
-    // QSaveFile writes a temporary file beside the target and renames it over
-    // the target on commit, so a reader never sees half a report and a failure
-    // at any step leaves the earlier file untouched. The file is unbuffered:
-    // through a buffer, a flush that fails (a full disk) is not seen by
-    // commit(), which would then put a cut-off report in place of the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return failed(file.errorString());
-    }
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return failed(reason);
-        }
-        done += n;
-    }
-    if (!file.commit()) {
-        return failed(file.errorString());
+    // A new file beside the report, renamed over it once complete and on
+    // the disk: a reader never sees half a report, a failure at any step
+    // leaves the earlier file as it was, and a link at the path is replaced
+    // rather than followed.
+    if (const auto failed = safefile::replaceFile(path, bytes)) {
+        return { false, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), failed->reason) };
     }
     return { true, {} };
 }

@@ -27,9 +27,9 @@ struct ReportData {
 QString reportPath(const QString& baseDir);
 
 // The value of the picture's src attribute, quotes included: the model
-// picture under baseDir as an absolute native path, with the characters
-// that would end the attribute or be read as URL syntax escaped. Gives a
-// null string when modelPicture is null or empty.
+// picture under baseDir as its absolute path in URL form, in which every
+// character that a browser would drop or rewrite is percent-encoded, and "&"
+// is written as "&amp;". Gives a null string when modelPicture is null or empty.
 QString pictureReference(const QString& baseDir, const QString& modelPicture);
 
 // The document, one entry per line, without line ends: 72 lines plus one
@@ -39,12 +39,17 @@ QStringList reportLines(const ReportData& data);
 
 struct WriteOutcome {
     bool ok = false;
-    QString error; // when !ok: a sentence that names the file and the reason
+    // When !ok: the file and the system's reason ("/home/u/report.html: No
+    // space left on device"), to follow the caller's own sentence.
+    QString error;
 };
 
 // Replaces the file at path with the lines, each ended by the platform's
-// line end, in UTF-8. The new content appears at once or not at all: when
-// any step fails, a file that was there before is left as it was.
+// line end, in UTF-8. The new content appears at once or not at all: it is
+// written as a new regular file beside path and renamed over it once it is
+// on the disk, so a link at path is replaced (its target untouched), a FIFO
+// or device there is never opened, and when any step fails whatever was at
+// path (a directory, an earlier report) is left as it was.
 WriteOutcome writeReport(const QString& path, const QStringList& lines);
 
 } // namespace report

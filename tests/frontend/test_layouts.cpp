@@ -1,12 +1,14 @@
 // Every shipped layout file holds each control the program reads from it,
-// by name and class, and a layout that lacks one fails as a whole with a
-// message that names it.
+// by name and class. An unpacked layout that lacks one gives way to the
+// compiled-in copy; read from a folder without one, it fails as a whole
+// with a message that names it.
 #include "frontend/formloader.h"
 #include "support/gui_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QUiLoader>
 
 class LayoutTest : public QObject {
@@ -14,7 +16,8 @@ class LayoutTest : public QObject {
 private slots:
     void shipped_layout_holds_every_required_control_data();
     void shipped_layout_holds_every_required_control();
-    void layout_without_a_required_control_fails_and_names_it();
+    void unpacked_layout_without_a_required_control_gives_way_to_the_built_in_copy();
+    void layout_without_a_required_control_and_no_built_in_copy_fails_and_names_it();
 };
 
 void LayoutTest::shipped_layout_holds_every_required_control_data()
@@ -47,22 +50,52 @@ void LayoutTest::shipped_layout_holds_every_required_control()
     QCOMPARE(QString::fromLatin1(child->metaObject()->className()), className);
 }
 
-void LayoutTest::layout_without_a_required_control_fails_and_names_it()
+namespace {
+
+// Turns the span view of the screen layout in dir into a line edit: the
+// name is there, the class is not.
+void breakScreenLayout(const QString& dir)
 {
-    QTemporaryDir dir;
-    QVERIFY(frontend::prepareData({ dir.path(), true }, nullptr));
-    const QString path = QDir(dir.path()).filePath("spanletscreen.ui");
+    const QString path = QDir(dir).filePath("spanletscreen.ui");
     QFile ui(path);
     QVERIFY(ui.open(QIODevice::ReadOnly));
     QByteArray text = ui.readAll();
     ui.close();
-    // The span view becomes a line edit: the name is there, the class is not.
     const QByteArray view = R"(<widget class="QLabel" name="L">)";
     QVERIFY(text.contains(view));
     text.replace(view, R"(<widget class="QLineEdit" name="L">)");
     QVERIFY(ui.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ui.write(text);
-    ui.close();
+}
+
+} // namespace
+
+void LayoutTest::unpacked_layout_without_a_required_control_gives_way_to_the_built_in_copy()
+{
+    QTemporaryDir dir;
+    QVERIFY(frontend::prepareData({ dir.path(), true }, nullptr));
+    breakScreenLayout(dir.path());
+
+    QWidget parent;
+    const frontend::LoadedForm loaded = frontend::loadForm("spanletscreen.ui", &parent);
+    QVERIFY(loaded.form != nullptr);
+    QVERIFY(loaded.error.isEmpty());
+    QCOMPARE(loaded.replaced, QString("spanletscreen.ui has no QLabel named L"));
+    QVERIFY(loaded.form->findChild<QLabel*>("L") != nullptr);
+
+    SpanletScreen screen;
+    QVERIFY(screen.input("W") != nullptr);
+}
+
+void LayoutTest::layout_without_a_required_control_and_no_built_in_copy_fails_and_names_it()
+{
+    // Read from a folder of the user's (the form that is not unpacked): no
+    // compiled-in copy stands behind the files.
+    QTemporaryDir dir;
+    QVERIFY(frontend::prepareData({ dir.path(), true }, nullptr));
+    breakScreenLayout(dir.path());
+    QVERIFY(QFile::remove(QDir(dir.path()).filePath("popupmenu1.ui")));
+    QVERIFY(frontend::prepareData({ dir.path(), false }, nullptr));
 
     QWidget parent;
     const frontend::LoadedForm loaded = frontend::loadForm("spanletscreen.ui", &parent);
@@ -77,6 +110,22 @@ void LayoutTest::layout_without_a_required_control_fails_and_names_it()
     const QList<QLabel*> labels = screen.findChildren<QLabel*>();
     QCOMPARE(labels.size(), 1);
     QVERIFY(labels[0]->text().contains("spanletscreen.ui has no QLabel named L"));
+
+    // A popup whose layout is missing still says why and closes through its
+    // control.
+    QMainWindow window;
+    window.resize(1280, 720);
+    window.show();
+    QPointer<ModalPopup> popup = (new PopupHelp(&window))->popup;
+    QVERIFY(popup->isVisible());
+    const QList<QLabel*> shown = popup->findChildren<QLabel*>();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0]->text().contains("popupmenu1.ui"), qPrintable(shown[0]->text()));
+    QCOMPARE(shown[0]->textFormat(), Qt::PlainText);
+    auto* close = popup->findChild<QPushButton*>("closeBtn");
+    QVERIFY(close != nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY(popup.isNull());
 }
 
 SPANLET_GUI_TEST_MAIN(LayoutTest)

@@ -193,7 +193,7 @@ struct PictureRow {
 
 class PictureReference : public testing::TestWithParam<PictureRow> { };
 
-TEST_P(PictureReference, is_absolute_native_and_escaped)
+TEST_P(PictureReference, is_absolute_and_url_encoded)
 {
     const PictureRow& row = GetParam();
     EXPECT_EQ(report::pictureReference(row.base, row.model).toStdString(), row.expected.toStdString());
@@ -221,11 +221,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureReference,
         PictureRow { "base_is_cleaned", "/opt/x/../spanlet//", "./image/ff1/01.png",
             R"("/opt/spanlet/image/ff1/01.png")" },
         PictureRow { "html_specials_escaped", R"(/home/a&b/"q"/<d>)", "./image/nf1/01.png",
-            R"("/home/a&amp;b/&quot;q&quot;/&lt;d&gt;/image/nf1/01.png")" },
+            R"("/home/a&amp;b/%22q%22/%3Cd%3E/image/nf1/01.png")" },
         PictureRow { "url_specials_percent_encoded", "/home/u/100% #2?", "./image/nf1/01.png",
-            R"("/home/u/100%25 %232%3F/image/nf1/01.png")" },
-        PictureRow {
-            "non_ascii_kept", "/home/jürgen", "./image/nf1/01.png", R"("/home/jürgen/image/nf1/01.png")" }),
+            R"("/home/u/100%25%20%232%3F/image/nf1/01.png")" },
+        // A browser drops tabs and line breaks from a URL and turns a
+        // backslash into a slash.
+        PictureRow { "dropped_or_rewritten_characters_percent_encoded", "/home/u/a\tb\nc\\d",
+            "./image/nf1/01.png", R"("/home/u/a%09b%0Ac%5Cd/image/nf1/01.png")" },
+        PictureRow { "markup_in_a_folder_name_encoded", "/home/u/<img src=/dev/zero>", "./image/nf1/01.png",
+            R"("/home/u/%3Cimg%20src=/dev/zero%3E/image/nf1/01.png")" },
+        PictureRow { "non_ascii_as_utf8_bytes", "/home/jürgen", "./image/nf1/01.png",
+            R"("/home/j%C3%BCrgen/image/nf1/01.png")" }),
     pictureRowName);
 
 TEST(PictureReference, relative_base_becomes_absolute)

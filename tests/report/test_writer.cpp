@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -163,13 +164,60 @@ TEST_P(FailedWrite, fails_with_a_reason_and_keeps_the_earlier_report_byte_for_by
 INSTANTIATE_TEST_SUITE_P(Faults, FailedWrite, testing::Values(readOnlyDirectory, noRoomLeft),
     [](const testing::TestParamInfo<Fault>& info) { return info.param.tag; });
 
+// What may lie at the report's path besides an earlier report: each is
+// replaced by the new report as a regular file, and nothing it points to is
+// opened, written or made.
+struct PlantedEntry {
+    std::string tag;
+    std::function<void(const QString& path, const QString& outside)> plant;
+};
+
+class PlantedAtReportPath : public ReportWriter, public testing::WithParamInterface<PlantedEntry> { };
+
+TEST_P(PlantedAtReportPath, is_replaced_and_what_it_names_is_untouched)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString outside = elsewhere.filePath("notes.txt");
+    {
+        QFile notes(outside);
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("the user's own notes\n");
+    }
+    GetParam().plant(path, elsewhere.path());
+
+    const report::WriteOutcome outcome = report::writeReport(path, second);
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(readAll(path), QByteArray("<!DOCTYPE html>\n<p>second</p>\n</html>\n"));
+    EXPECT_EQ(readAll(outside), QByteArray("the user's own notes\n"));
+    EXPECT_EQ(entriesOf(elsewhere.path()), QStringList { "notes.txt" });
+    EXPECT_EQ(entriesOf(dir.path()), QStringList { "report.html" }) << "no temporary file may be left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, PlantedAtReportPath,
+    testing::Values(PlantedEntry { "link_to_a_file_of_the_user",
+                        [](const QString& path, const QString& outside) {
+                            ASSERT_TRUE(QFile::link(outside + "/notes.txt", path));
+                        } },
+        PlantedEntry { "dangling_link",
+            [](const QString& path, const QString& outside) {
+                ASSERT_TRUE(QFile::link(outside + "/made-by-the-report.html", path));
+            } },
+        // Opening a FIFO for writing would wait for a reader for ever.
+        PlantedEntry { "fifo",
+            [](const QString& path, const QString&) {
+                ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            } }),
+    [](const testing::TestParamInfo<PlantedEntry>& info) { return info.param.tag; });
+
 TEST_F(ReportWriter, a_directory_in_place_of_the_report_fails_and_stays)
 {
     ASSERT_TRUE(QDir(dir.path()).mkpath("report.html/kept"));
     const report::WriteOutcome outcome = report::writeReport(path, second);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.startsWith("The report could not be written to " + path + ": "))
-        << outcome.error.toStdString();
+    EXPECT_EQ(outcome.error, path + ": Is a directory");
     EXPECT_TRUE(QFileInfo(path + "/kept").isDir());
     EXPECT_EQ(entriesOf(dir.path()), QStringList { "report.html" }) << "no temporary file may be left behind";
 }

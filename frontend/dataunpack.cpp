@@ -1,0 +1,344 @@
+#include "frontend/dataunpack.h"
+
+#include "frontend/data_identity.h"
+#include "report/safefile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QResource>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace frontend {
+
+const char* const unpackRecordName = ".data-record";
+
+namespace {
+
+using safefile::Failure;
+
+constexpr const char* builtInRoot = ":/spanlet";
+
+// What lstat says of a file, as far as a change of its content shows: a
+// rewrite gives a new inode or new times, a change in place new times.
+struct FileStatus {
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since the epoch
+    qint64 changed = 0;
+    bool operator==(const FileStatus&) const = default;
+};
+
+FileStatus statusOf(const struct stat& st)
+{
+    constexpr qint64 ns = 1'000'000'000;
+    return { static_cast<qint64>(st.st_dev), static_cast<qint64>(st.st_ino), static_cast<qint64>(st.st_size),
+        static_cast<qint64>(st.st_mtim.tv_sec) * ns + st.st_mtim.tv_nsec,
+        static_cast<qint64>(st.st_ctim.tv_sec) * ns + st.st_ctim.tv_nsec };
+}
+
+struct DataFile {
+    QByteArray path; // "image/pp1/01.png"
+    QByteArray folder; // "image/pp1", "" for the top
+    QByteArray name; // "01.png"
+    QString resource; // ":/spanlet/image/pp1/01.png"
+};
+
+// The compiled-in files, sorted by path, and their folders, parents first.
+struct DataTree {
+    QList<DataFile> files;
+    QList<QByteArray> folders;
+    qsizetype longestPath = 0;
+};
+
+const DataTree& dataTree()
+{
+    static const DataTree tree = [] {
+        DataTree t;
+        const QDir root(QString::fromLatin1(builtInRoot));
+        QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
+        QSet<QByteArray> folders;
+        while (it.hasNext()) {
+            const QString resource = it.next();
+            const QByteArray path = QFile::encodeName(root.relativeFilePath(resource));
+            const qsizetype slash = path.lastIndexOf('/');
+            DataFile f { path, slash < 0 ? QByteArray() : path.left(slash), path.mid(slash + 1), resource };
+            for (QByteArray folder = f.folder; !folder.isEmpty();
+                 folder = folder.left(std::max<qsizetype>(folder.lastIndexOf('/'), 0))) {
+                folders.insert(folder);
+            }
+            t.longestPath = std::max(t.longestPath, path.size());
+            t.files << f;
+        }
+        std::sort(t.files.begin(), t.files.end(),
+            [](const DataFile& a, const DataFile& b) { return a.path < b.path; });
+        t.folders = QList<QByteArray>(folders.begin(), folders.end());
+        // A parent sorts before its children.
+        std::sort(t.folders.begin(), t.folders.end());
+        return t;
+    }();
+    return tree;
+}
+
+QByteArray recordHeader()
+{
+    return QByteArrayLiteral("spanlet data record 1 ") + QByteArray(dataIdentity);
+}
+
+// The record of the last start, when it belongs to this build's data; a
+// record in any doubt counts as none, which only costs a read-back.
+QHash<QByteArray, FileStatus> readRecord(int root)
+{
+    QHash<QByteArray, FileStatus> record;
+    const std::optional<QByteArray> text = safefile::readRegular(root, unpackRecordName, 1 << 20, nullptr);
+    if (!text) {
+        return record;
+    }
+    const QList<QByteArray> lines = text->split('\n');
+    if (lines.isEmpty() || lines.first() != recordHeader()) {
+        return record;
+    }
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].isEmpty()) {
+            continue;
+        }
+        const QList<QByteArray> fields = lines[i].split(' ');
+        if (fields.size() != 6) {
+            return {};
+        }
+        FileStatus s;
+        qint64* values[] = { &s.device, &s.inode, &s.size, &s.modified, &s.changed };
+        for (int k = 0; k < 5; ++k) {
+            bool ok = false;
+            *values[k] = fields[k].toLongLong(&ok);
+            if (!ok) {
+                return {};
+            }
+        }
+        record.insert(fields[5], s);
+    }
+    return record;
+}
+
+QByteArray recordText(const QMap<QByteArray, FileStatus>& verified)
+{
+    QByteArray text = recordHeader() + '\n';
+    for (auto it = verified.cbegin(); it != verified.cend(); ++it) {
+        const FileStatus& s = it.value();
+        for (qint64 v : { s.device, s.inode, s.size, s.modified, s.changed }) {
+            text += QByteArray::number(v) + ' ';
+        }
+        text += it.key() + '\n';
+    }
+    return text;
+}
+
+// Makes the folders of an absolute path that are missing, private to the
+// user as the XDG rules ask for a data directory they create.
+std::optional<Failure> makePath(const QString& dir)
+{
+    const QByteArray path = QFile::encodeName(QDir(dir).absolutePath());
+    for (qsizetype i = 1; i <= path.size(); ++i) {
+        if (i == path.size() || path.at(i) == '/') {
+            if (::mkdir(path.left(i).constData(), 0700) != 0 && errno != EEXIST) {
+                return safefile::lastFailure();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Opens the folder name in parent, making it when missing. Anything else
+// at its place (a link, a file, a FIFO) is removed, never followed.
+std::optional<safefile::Fd> ensureFolder(int parent, const QByteArray& name, bool* made, Failure* failure)
+{
+    struct stat st {};
+    const bool exists = ::fstatat(parent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!exists && errno != ENOENT) {
+        *failure = safefile::lastFailure();
+        return std::nullopt;
+    }
+    if (!exists || !S_ISDIR(st.st_mode)) {
+        if ((exists && ::unlinkat(parent, name.constData(), 0) != 0) || ::mkdirat(parent, name.constData(), 0755) != 0) {
+            *failure = safefile::lastFailure();
+            return std::nullopt;
+        }
+        *made = true;
+    }
+    return safefile::openSubdirectory(parent, name, failure);
+}
+
+} // namespace
+
+UnpackOutcome unpackData(const QString& dir)
+{
+    UnpackOutcome out;
+    out.dir = dir;
+    const DataTree& tree = dataTree();
+    out.reachable = QFile::encodeName(QDir(dir).absolutePath()).size() + 1 + tree.longestPath < PATH_MAX;
+
+    Failure failure;
+    std::optional<safefile::Fd> root = safefile::openDirectory(dir, &failure);
+    bool rootMade = false;
+    if (!root) {
+        if (const auto failed = makePath(dir)) {
+            out.folderFailure = failed->reason;
+            return out;
+        }
+        rootMade = true;
+        root = safefile::openDirectory(dir, &failure);
+        if (!root) {
+            out.folderFailure = failure.reason;
+            return out;
+        }
+    }
+
+    const QHash<QByteArray, FileStatus> record = rootMade ? QHash<QByteArray, FileStatus>() : readRecord(root->get());
+    QMap<QByteArray, FileStatus> verified;
+    bool changed = rootMade;
+    std::map<QByteArray, safefile::Fd> folders;
+    QSet<QByteArray> dirty; // folders with entries that are new or renamed
+    const auto fdOf = [&](const QByteArray& folder) {
+        return folder.isEmpty() ? root->get() : folders.at(folder).get();
+    };
+
+    for (const QByteArray& folder : tree.folders) {
+        const qsizetype slash = folder.lastIndexOf('/');
+        const QByteArray parent = slash < 0 ? QByteArray() : folder.left(slash);
+        if (!parent.isEmpty() && folders.count(parent) == 0) {
+            continue; // named with its parent's failure
+        }
+        bool made = false;
+        std::optional<safefile::Fd> fd = ensureFolder(fdOf(parent), folder.mid(slash + 1), &made, &failure);
+        if (!fd) {
+            out.failures << UnpackFailure { QFile::decodeName(folder), failure.reason };
+            changed = true;
+            continue;
+        }
+        if (made) {
+            dirty.insert(parent);
+            changed = true;
+        }
+        folders.emplace(folder, std::move(*fd));
+    }
+
+    for (const DataFile& f : tree.files) {
+        if (!f.folder.isEmpty() && folders.count(f.folder) == 0) {
+            continue;
+        }
+        const int at = fdOf(f.folder);
+        struct stat st {};
+        const bool exists = ::fstatat(at, f.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        if (exists && S_ISREG(st.st_mode)) {
+            const auto known = record.constFind(f.path);
+            if (known != record.cend() && *known == statusOf(st)) {
+                verified.insert(f.path, *known);
+                continue;
+            }
+        }
+        changed = true;
+        const QByteArray shipped = QResource(f.resource).uncompressedData();
+        if (exists && S_ISREG(st.st_mode) && st.st_size == shipped.size()) {
+            const std::optional<QByteArray> current = safefile::readRegular(at, f.name, shipped.size(), nullptr);
+            if (current && *current == shipped) {
+                verified.insert(f.path, statusOf(st));
+                continue;
+            }
+        }
+        struct stat written {};
+        if (const auto failed = safefile::replaceAt(at, f.name, shipped, false, &written)) {
+            out.failures << UnpackFailure { QFile::decodeName(f.path), failed->reason };
+            continue;
+        }
+        verified.insert(f.path, statusOf(written));
+        dirty.insert(f.folder);
+    }
+
+    // One flush per changed folder instead of one per file: the record that
+    // vouches for the files is written only after it, so a start after a
+    // crash in between compares contents again.
+    QList<QByteArray> toSync(dirty.begin(), dirty.end());
+    std::sort(toSync.begin(), toSync.end());
+    for (const QByteArray& folder : toSync) {
+        if (const auto failed = safefile::syncDirectory(fdOf(folder))) {
+            out.syncFailure = failed->reason;
+            break;
+        }
+    }
+    if (rootMade && out.syncFailure.isEmpty()) {
+        const QString parent = QFileInfo(QDir(dir).absolutePath()).path();
+        if (std::optional<safefile::Fd> up = safefile::openDirectory(parent, &failure)) {
+            if (const auto failed = safefile::syncDirectory(up->get())) {
+                out.syncFailure = failed->reason;
+            }
+        }
+    }
+
+    if (changed) {
+        safefile::removeLeftovers(root->get());
+        for (const auto& [name, fd] : folders) {
+            safefile::removeLeftovers(fd.get());
+        }
+        if (out.syncFailure.isEmpty()) {
+            if (const auto failed = safefile::replaceAt(root->get(), unpackRecordName, recordText(verified), false)) {
+                out.stampFailure = failed->reason;
+            }
+        }
+    }
+    return out;
+}
+
+QString UnpackOutcome::summary() const
+{
+    const QString shown = QDir::toNativeSeparators(dir);
+    if (!folderFailure.isEmpty()) {
+        return QStringLiteral("The data folder %1 could not be made or opened (%2), so the program uses its "
+                              "built-in data files.")
+            .arg(shown, folderFailure);
+    }
+    QString text;
+    if (!failures.isEmpty()) {
+        // Grouped by reason, in the order met; a full disk fails dozens of
+        // files for one cause.
+        QStringList reasons;
+        QHash<QString, QStringList> names;
+        for (const UnpackFailure& f : failures) {
+            if (!names.contains(f.reason)) {
+                reasons << f.reason;
+            }
+            names[f.reason] << f.name;
+        }
+        QStringList parts;
+        constexpr qsizetype shownNames = 3;
+        for (const QString& reason : reasons) {
+            const QStringList& list = names[reason];
+            QString part = list.mid(0, shownNames).join(QStringLiteral(", "));
+            if (list.size() > shownNames) {
+                part += QStringLiteral(" and %1 more").arg(list.size() - shownNames);
+            }
+            parts << QStringLiteral("%1 (%2)").arg(part, reason);
+        }
+        text = QStringLiteral("Some data files in %1 could not be restored, so the program uses its built-in "
+                              "copies: %2.")
+                   .arg(shown, parts.join(QStringLiteral("; ")));
+    }
+    if (!syncFailure.isEmpty()) {
+        text += (text.isEmpty() ? QString() : QStringLiteral(" "))
+            + QStringLiteral("The data files in %1 could not be flushed to the disk (%2).").arg(shown, syncFailure);
+    }
+    return text;
+}
+
+} // namespace frontend

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace frontend {
+
+// A data file or folder of the data directory that could not be restored.
+struct UnpackFailure {
+    QString name; // relative to the data directory: "print.css", "image/pp1"
+    QString reason; // the system's words: "Is a directory", "No space left on device"
+};
+
+struct UnpackOutcome {
+    QString dir; // the data directory
+    QString folderFailure; // the data directory itself could not be made or opened
+    QList<UnpackFailure> failures;
+    QString syncFailure; // the new files could not be flushed to the disk
+    QString stampFailure; // the record below could not be written: only the next start is slower
+    // Every data file can be opened by its full path (a data directory near
+    // the system's path length limit cannot hold image/<case>/01.png).
+    bool reachable = true;
+
+    // Every data file lies in the directory as shipped.
+    bool sound() const { return folderFailure.isEmpty() && failures.isEmpty(); }
+    // One or two sentences for the window naming what could not be restored
+    // and why; empty when nothing went wrong.
+    QString summary() const;
+};
+
+// Unpacks the compiled-in data files into dir, which is made when missing.
+// A file that is missing, differs from the shipped one, or is anything but a
+// regular file (a link, a FIFO) is written anew: as a new regular file
+// renamed over its path, so nothing is ever written through a link, and a
+// failure leaves no empty or partial file. A failed file does not stop the
+// others. The new files reach the disk through one sync of each directory
+// that changed; then a record of every verified file's identity, size and
+// times is written, and a later start that finds the record checks each
+// file with one lstat, reading back only files whose status changed.
+UnpackOutcome unpackData(const QString& dir);
+
+// The record's file name in the data directory.
+extern const char* const unpackRecordName;
+
+} // namespace frontend

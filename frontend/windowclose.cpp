@@ -1,0 +1,94 @@
+#include "frontend/windowclose.h"
+
+#include "frontend/popups.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QWidget>
+#include <QWindow>
+
+#ifdef SPANLET_HAVE_XCB
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+#endif
+
+namespace frontend {
+
+namespace {
+
+#ifdef SPANLET_HAVE_XCB
+quint32 internAtom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const quint32 atom = reply != nullptr ? reply->atom : 0;
+    std::free(reply);
+    return atom;
+}
+#endif
+
+QList<ModalPopup*> openPopups()
+{
+    QList<ModalPopup*> open;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* popup = qobject_cast<ModalPopup*>(w); popup != nullptr && popup->isVisible()) {
+            open << popup;
+        }
+    }
+    return open;
+}
+
+// Dismisses every open popup, then closes the window; the last window
+// closed ends the event loop.
+void closeEverything(QWidget* window)
+{
+    for (ModalPopup* popup : openPopups()) {
+        popup->dismiss();
+    }
+    window->close();
+}
+
+} // namespace
+
+CloseThroughPopups::CloseThroughPopups(QWidget* window)
+    : window_(window)
+{
+#ifdef SPANLET_HAVE_XCB
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        protocolsAtom_ = internAtom(x11->connection(), "WM_PROTOCOLS");
+        deleteWindowAtom_ = internAtom(x11->connection(), "WM_DELETE_WINDOW");
+    }
+#endif
+}
+
+bool CloseThroughPopups::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/)
+{
+#ifdef SPANLET_HAVE_XCB
+    if (deleteWindowAtom_ == 0 || eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
+        return false;
+    }
+    const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+    const QWindow* handle = window_->windowHandle();
+    if (client->format != 32 || client->type != protocolsAtom_ || client->data.data32[0] != deleteWindowAtom_
+        || handle == nullptr || client->window != handle->winId() || openPopups().isEmpty()) {
+        return false;
+    }
+    // After this event has been handled, so that nothing closes under the
+    // event dispatch.
+    QMetaObject::invokeMethod(window_, [w = window_] { closeEverything(w); }, Qt::QueuedConnection);
+    return true;
+#else
+    Q_UNUSED(eventType);
+    Q_UNUSED(message);
+    return false;
+#endif
+}
+
+} // namespace frontend
