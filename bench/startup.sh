@@ -1,29 +1,82 @@
 #!/usr/bin/env bash
-# Times whole runs of the start-up probe under Xvfb at 1280x720: from process
-# start to the first painted window, with the peak resident memory of each run.
-# Usage: bench/startup.sh [build-dir] [runs]
+# Start-up from launch to the first painted window, against an empty
+# 1280x720 QMainWindow with the same title and icon, in one interleaved run
+# under Xvfb at 1280x720. The X client bench/first_paint watches the root
+# window before each program starts and reports the first map of its
+# top-level window, the first damage to it and the peak resident size.
+#
+# Each round runs the empty window, then every program warm (its data
+# directory unpacked by an earlier run) and cold (a fresh HOME). Medians and
+# ratios: warm / empty window, cold / warm, peak resident / empty window.
+#
+# Usage: bench/startup.sh [-n ROUNDS] [-b BUILD_DIR] [NAME=PROGRAM ...]
+#   Without programs, the build's own spanlet is measured as "spanlet".
 set -euo pipefail
-build=${1:-build/default}
-runs=${2:-20}
-probe="$build/bench/startup_probe"
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-xvfb-run -a -s "-screen 0 1280x720x24" python3 - "$probe" "$runs" <<'PY'
-import resource, statistics, subprocess, sys, time, os
-probe, runs = sys.argv[1], int(sys.argv[2])
-subprocess.run([probe], check=True)  # first run unpacks the data files
-times, rss = [], []
-for _ in range(runs):
-    t0 = time.perf_counter()
-    pid = os.fork()
-    if pid == 0:
-        os.execv(probe, [probe])
-    _, status, usage = os.wait4(pid, 0)
-    times.append((time.perf_counter() - t0) * 1000)
-    rss.append(usage.ru_maxrss / 1024)
-print(f"start-up to first shown window: median {statistics.median(times):.1f} ms "
-      f"(min {min(times):.1f}, max {max(times):.1f}) over {runs} runs")
-print(f"peak resident memory: median {statistics.median(rss):.1f} MB (max {max(rss):.1f})")
+rounds=30
+build=build/default
+while getopts "n:b:" opt; do
+    case $opt in
+        n) rounds=$OPTARG ;;
+        b) build=$OPTARG ;;
+        *) exit 2 ;;
+    esac
+done
+shift $((OPTIND - 1))
+programs=("$@")
+[ ${#programs[@]} -gt 0 ] || programs=("spanlet=$build/frontend/spanlet")
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/run" && chmod 700 "$work/run"
+
+xvfb-run -a -s "-screen 0 1280x720x24" python3 - "$build" "$source_dir/resources/spanlet.ico" "$work" \
+    "$rounds" "${programs[@]}" <<'PY'
+import os, shutil, statistics, subprocess, sys, tempfile
+
+build, icon, work, rounds = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+programs = [p.split("=", 1) for p in sys.argv[5:]]
+probe = os.path.join(build, "bench", "first_paint")
+empty = os.path.join(build, "bench", "empty_window")
+
+def run(command, home):
+    env = {"PATH": os.environ["PATH"], "DISPLAY": os.environ["DISPLAY"], "HOME": home,
+           "XDG_RUNTIME_DIR": os.path.join(work, "run"), "QT_QPA_PLATFORM": "xcb"}
+    if "XAUTHORITY" in os.environ:
+        env["XAUTHORITY"] = os.environ["XAUTHORITY"]
+    out = subprocess.run([probe, "20"] + command, env=env, capture_output=True, text=True, check=True)
+    map_ms, paint_ms, rss_kib = out.stdout.split()
+    return float(paint_ms), int(rss_kib) / 1024
+
+warm_home = {}
+for name, program in programs:
+    warm_home[name] = tempfile.mkdtemp(dir=work)
+    run([program], warm_home[name])  # unpacks the data files
+base_home = tempfile.mkdtemp(dir=work)
+
+results = {"empty": ([], [])}
+for name, _ in programs:
+    results[name + " warm"] = ([], [])
+    results[name + " cold"] = ([], [])
+for _ in range(rounds):
+    t, m = run([empty, icon], base_home)
+    results["empty"][0].append(t); results["empty"][1].append(m)
+    for name, program in programs:
+        t, m = run([program], warm_home[name])
+        results[name + " warm"][0].append(t); results[name + " warm"][1].append(m)
+        cold = tempfile.mkdtemp(dir=work)
+        t, m = run([program], cold)
+        shutil.rmtree(cold)
+        results[name + " cold"][0].append(t); results[name + " cold"][1].append(m)
+
+med = {k: (statistics.median(v[0]), statistics.median(v[1])) for k, v in results.items()}
+print(f"{rounds} interleaved rounds, launch to first painted window (median), peak resident (median)")
+for k, (t, m) in med.items():
+    print(f"  {k:24s} {t:7.1f} ms  {m:6.1f} MiB")
+e_t, e_m = med["empty"]
+for name, _ in programs:
+    w_t, w_m = med[name + " warm"]
+    c_t, c_m = med[name + " cold"]
+    print(f"{name}: warm {w_t / e_t:.2f} x empty window, cold {c_t / w_t:.2f} x warm, "
+          f"peak resident {max(w_m, c_m) / e_m:.2f} x empty window")
 PY

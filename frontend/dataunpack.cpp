@@ -4,7 +4,6 @@
 #include "report/safefile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -57,6 +56,8 @@ struct DataFile {
 };
 
 // The compiled-in files, sorted by path, and their folders, parents first.
+// From the build's list: walking the compiled-in tree would read a little of
+// every file's data, which alone brings most of it into memory.
 struct DataTree {
     QList<DataFile> files;
     QList<QByteArray> folders;
@@ -67,14 +68,12 @@ const DataTree& dataTree()
 {
     static const DataTree tree = [] {
         DataTree t;
-        const QDir root(QString::fromLatin1(builtInRoot));
-        QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
         QSet<QByteArray> folders;
-        while (it.hasNext()) {
-            const QString resource = it.next();
-            const QByteArray path = QFile::encodeName(root.relativeFilePath(resource));
+        for (const char* file : dataFiles) {
+            const QByteArray path(file);
             const qsizetype slash = path.lastIndexOf('/');
-            DataFile f { path, slash < 0 ? QByteArray() : path.left(slash), path.mid(slash + 1), resource };
+            DataFile f { path, slash < 0 ? QByteArray() : path.left(slash), path.mid(slash + 1),
+                QString::fromLatin1(builtInRoot) + QLatin1Char('/') + QFile::decodeName(path) };
             for (QByteArray folder = f.folder; !folder.isEmpty();
                  folder = folder.left(std::max<qsizetype>(folder.lastIndexOf('/'), 0))) {
                 folders.insert(folder);
@@ -82,8 +81,6 @@ const DataTree& dataTree()
             t.longestPath = std::max(t.longestPath, path.size());
             t.files << f;
         }
-        std::sort(t.files.begin(), t.files.end(),
-            [](const DataFile& a, const DataFile& b) { return a.path < b.path; });
         t.folders = QList<QByteArray>(folders.begin(), folders.end());
         // A parent sorts before its children.
         std::sort(t.folders.begin(), t.folders.end());
@@ -249,7 +246,12 @@ UnpackOutcome unpackData(const QString& dir)
             }
         }
         changed = true;
-        const QByteArray shipped = QResource(f.resource).uncompressedData();
+        const QResource resource(f.resource);
+        if (!resource.isValid()) {
+            out.failures << UnpackFailure { QFile::decodeName(f.path), QStringLiteral("not compiled into the program") };
+            continue;
+        }
+        const QByteArray shipped = resource.uncompressedData();
         if (exists && S_ISREG(st.st_mode) && st.st_size == shipped.size()) {
             const std::optional<QByteArray> current = safefile::readRegular(at, f.name, shipped.size(), nullptr);
             if (current && *current == shipped) {
@@ -337,6 +339,15 @@ QString UnpackOutcome::summary() const
     if (!syncFailure.isEmpty()) {
         text += (text.isEmpty() ? QString() : QStringLiteral(" "))
             + QStringLiteral("The data files in %1 could not be flushed to the disk (%2).").arg(shown, syncFailure);
+    }
+    return text;
+}
+
+QString UnpackOutcome::report() const
+{
+    QString text = summary();
+    for (const UnpackFailure& f : failures) {
+        text += QLatin1Char('\n') + f.name + QStringLiteral(": ") + f.reason;
     }
     return text;
 }

@@ -24,8 +24,11 @@ struct UnpackOutcome {
     // Every data file lies in the directory as shipped.
     bool sound() const { return folderFailure.isEmpty() && failures.isEmpty(); }
     // One or two sentences for the window naming what could not be restored
-    // and why; empty when nothing went wrong.
+    // and why (a long list shortened); empty when nothing went wrong.
     QString summary() const;
+    // The summary, then one line for every file or folder that could not be
+    // restored: "print.css: Is a directory".
+    QString report() const;
 };
 
 // Unpacks the compiled-in data files into dir, which is made when missing.

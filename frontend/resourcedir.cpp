@@ -72,7 +72,7 @@ bool unpackResources(const QString& dir, QString* error)
 {
     const UnpackOutcome outcome = unpackData(dir);
     if (error != nullptr) {
-        *error = outcome.summary();
+        *error = outcome.report();
     }
     return outcome.sound() && outcome.syncFailure.isEmpty();
 }

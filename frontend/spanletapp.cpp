@@ -55,9 +55,10 @@ void SpanletApp::showDataProblem(const QString& text)
         return;
     }
     // Plain text: the sentence holds the data directory's name. The label
-    // takes no width of its own, so a long path cannot widen the window; the
-    // whole text is in its tooltip.
-    auto* label = new QLabel(text);
+    // shows the first line (the summary) and takes no width of its own, so a
+    // long path cannot widen the window; the whole text, which names every
+    // file, is its tooltip.
+    auto* label = new QLabel(text.section(QLatin1Char('\n'), 0, 0));
     label->setObjectName(QStringLiteral("dataProblem"));
     label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -85,7 +86,7 @@ bool prepareData(const StartupOptions& options, QString* error)
         }
         ok = outcome.sound() && outcome.syncFailure.isEmpty();
         if (error != nullptr) {
-            *error = outcome.summary();
+            *error = outcome.report();
         }
         setUnpackedData(dir, outcome.sound() && outcome.reachable);
     } else {
@@ -97,6 +98,8 @@ bool prepareData(const StartupOptions& options, QString* error)
 
 int spanletMain(int argc, char** argv, const std::function<void(QMainWindow&)>& onShown)
 {
+    // Before anything can write (the toolkit's own caches included).
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setApplicationName(QStringLiteral("spanlet"));
     // No application display name: Qt would append it to every window title
     // that the desktop shows. The desktop file name ties the window to the

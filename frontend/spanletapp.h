@@ -25,7 +25,8 @@ public:
     QMainWindow* window() { return &window_; }
 
     // Shows, below the screen, what went wrong with the data files at
-    // start-up (text from prepareData); nothing when text is empty.
+    // start-up (text from prepareData: its first line, the whole text as the
+    // tooltip); nothing when text is empty.
     void showDataProblem(const QString& text);
 
 private:
@@ -45,8 +46,9 @@ struct StartupOptions {
 // locates the data files, makes that the resource directory and fixes the
 // report path. It also ignores SIGXFSZ, so that a write past the file size
 // limit fails with "File too large" like any other write instead of ending
-// the program. False, with sentences naming what could not be restored and
-// why, when the unpack failed; the run goes on with the compiled-in copies.
+// the program. False when the unpack failed, with a sentence naming what
+// could not be restored and why and then one line per file; the run goes on
+// with the compiled-in copies.
 bool prepareData(const StartupOptions& options, QString* error);
 
 // Start-up: data files, window; returns the exit code. onShown is for

@@ -56,18 +56,12 @@ void closeEverything(QWidget* window)
 CloseThroughPopups::CloseThroughPopups(QWidget* window)
     : window_(window)
 {
-#ifdef SPANLET_HAVE_XCB
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        protocolsAtom_ = internAtom(x11->connection(), "WM_PROTOCOLS");
-        deleteWindowAtom_ = internAtom(x11->connection(), "WM_DELETE_WINDOW");
-    }
-#endif
 }
 
 bool CloseThroughPopups::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/)
 {
 #ifdef SPANLET_HAVE_XCB
-    if (deleteWindowAtom_ == 0 || eventType != "xcb_generic_event_t") {
+    if (eventType != "xcb_generic_event_t") {
         return false;
     }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -76,8 +70,20 @@ bool CloseThroughPopups::nativeEventFilter(const QByteArray& eventType, void* me
     }
     const auto* client = static_cast<const xcb_client_message_event_t*>(message);
     const QWindow* handle = window_->windowHandle();
-    if (client->format != 32 || client->type != protocolsAtom_ || client->data.data32[0] != deleteWindowAtom_
-        || handle == nullptr || client->window != handle->winId() || openPopups().isEmpty()) {
+    if (client->format != 32 || handle == nullptr || client->window != handle->winId()) {
+        return false;
+    }
+    // Asked for at the first message to the window rather than at start,
+    // where each is a round trip to the X server.
+    if (deleteWindowAtom_ == 0) {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 == nullptr) {
+            return false;
+        }
+        protocolsAtom_ = internAtom(x11->connection(), "WM_PROTOCOLS");
+        deleteWindowAtom_ = internAtom(x11->connection(), "WM_DELETE_WINDOW");
+    }
+    if (client->type != protocolsAtom_ || client->data.data32[0] != deleteWindowAtom_ || openPopups().isEmpty()) {
         return false;
     }
     // After this event has been handled, so that nothing closes under the

@@ -10,7 +10,7 @@ packages=(
     fontconfig fonts-dejavu-core
     chromium poppler-utils
     clang libclang-rt-14-dev
-    desktop-file-utils appstream xvfb xauth libx11-dev dpkg-dev file
+    desktop-file-utils appstream xvfb xauth libx11-dev libxdamage-dev dpkg-dev file
 )
 
 missing=()
