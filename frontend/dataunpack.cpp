@@ -161,14 +161,15 @@ std::optional<Failure> makePath(const QString& dir)
 // at its place (a link, a file, a FIFO) is removed, never followed.
 std::optional<safefile::Fd> ensureFolder(int parent, const QByteArray& name, bool* made, Failure* failure)
 {
-    struct stat st {};
+    struct stat st { };
     const bool exists = ::fstatat(parent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT) {
         *failure = safefile::lastFailure();
         return std::nullopt;
     }
     if (!exists || !S_ISDIR(st.st_mode)) {
-        if ((exists && ::unlinkat(parent, name.constData(), 0) != 0) || ::mkdirat(parent, name.constData(), 0755) != 0) {
+        if ((exists && ::unlinkat(parent, name.constData(), 0) != 0)
+            || ::mkdirat(parent, name.constData(), 0755) != 0) {
             *failure = safefile::lastFailure();
             return std::nullopt;
         }
@@ -202,7 +203,8 @@ UnpackOutcome unpackData(const QString& dir)
         }
     }
 
-    const QHash<QByteArray, FileStatus> record = rootMade ? QHash<QByteArray, FileStatus>() : readRecord(root->get());
+    const QHash<QByteArray, FileStatus> record =
+        rootMade ? QHash<QByteArray, FileStatus>() : readRecord(root->get());
     QMap<QByteArray, FileStatus> verified;
     bool changed = rootMade;
     std::map<QByteArray, safefile::Fd> folders;
@@ -236,7 +238,7 @@ UnpackOutcome unpackData(const QString& dir)
             continue;
         }
         const int at = fdOf(f.folder);
-        struct stat st {};
+        struct stat st { };
         const bool exists = ::fstatat(at, f.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
         if (exists && S_ISREG(st.st_mode)) {
             const auto known = record.constFind(f.path);
@@ -248,18 +250,20 @@ UnpackOutcome unpackData(const QString& dir)
         changed = true;
         const QResource resource(f.resource);
         if (!resource.isValid()) {
-            out.failures << UnpackFailure { QFile::decodeName(f.path), QStringLiteral("not compiled into the program") };
+            out.failures << UnpackFailure { QFile::decodeName(f.path),
+                QStringLiteral("not compiled into the program") };
             continue;
         }
         const QByteArray shipped = resource.uncompressedData();
         if (exists && S_ISREG(st.st_mode) && st.st_size == shipped.size()) {
-            const std::optional<QByteArray> current = safefile::readRegular(at, f.name, shipped.size(), nullptr);
+            const std::optional<QByteArray> current =
+                safefile::readRegular(at, f.name, shipped.size(), nullptr);
             if (current && *current == shipped) {
                 verified.insert(f.path, statusOf(st));
                 continue;
             }
         }
-        struct stat written {};
+        struct stat written { };
         if (const auto failed = safefile::replaceAt(at, f.name, shipped, false, &written)) {
             out.failures << UnpackFailure { QFile::decodeName(f.path), failed->reason };
             continue;
@@ -294,7 +298,8 @@ UnpackOutcome unpackData(const QString& dir)
             safefile::removeLeftovers(fd.get());
         }
         if (out.syncFailure.isEmpty()) {
-            if (const auto failed = safefile::replaceAt(root->get(), unpackRecordName, recordText(verified), false)) {
+            if (const auto failed =
+                    safefile::replaceAt(root->get(), unpackRecordName, recordText(verified), false)) {
                 out.stampFailure = failed->reason;
             }
         }
@@ -304,11 +309,12 @@ UnpackOutcome unpackData(const QString& dir)
 
 QString UnpackOutcome::summary() const
 {
-    const QString shown = QDir::toNativeSeparators(dir);
+    // No path here: the sentence is one line in the window, and the data
+    // directory's name may hold anything, line breaks included.
     if (!folderFailure.isEmpty()) {
-        return QStringLiteral("The data folder %1 could not be made or opened (%2), so the program uses its "
+        return QStringLiteral("The data folder could not be made or opened (%1), so the program uses its "
                               "built-in data files.")
-            .arg(shown, folderFailure);
+            .arg(folderFailure);
     }
     QString text;
     if (!failures.isEmpty()) {
@@ -332,13 +338,14 @@ QString UnpackOutcome::summary() const
             }
             parts << QStringLiteral("%1 (%2)").arg(part, reason);
         }
-        text = QStringLiteral("Some data files in %1 could not be restored, so the program uses its built-in "
-                              "copies: %2.")
-                   .arg(shown, parts.join(QStringLiteral("; ")));
+        text = QStringLiteral(
+            "Some data files could not be restored, so the program uses its built-in copies: %1.")
+                   .arg(parts.join(QStringLiteral("; ")));
     }
     if (!syncFailure.isEmpty()) {
         text += (text.isEmpty() ? QString() : QStringLiteral(" "))
-            + QStringLiteral("The data files in %1 could not be flushed to the disk (%2).").arg(shown, syncFailure);
+            + QStringLiteral("The restored data files could not be flushed to the disk (%1).")
+                  .arg(syncFailure);
     }
     return text;
 }
@@ -346,6 +353,10 @@ QString UnpackOutcome::summary() const
 QString UnpackOutcome::report() const
 {
     QString text = summary();
+    if (text.isEmpty()) {
+        return text;
+    }
+    text += QStringLiteral("\nData folder: ") + QDir::toNativeSeparators(dir);
     for (const UnpackFailure& f : failures) {
         text += QLatin1Char('\n') + f.name + QStringLiteral(": ") + f.reason;
     }

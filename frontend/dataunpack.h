@@ -23,11 +23,12 @@ struct UnpackOutcome {
 
     // Every data file lies in the directory as shipped.
     bool sound() const { return folderFailure.isEmpty() && failures.isEmpty(); }
-    // One or two sentences for the window naming what could not be restored
-    // and why (a long list shortened); empty when nothing went wrong.
+    // One line for the window naming what could not be restored and why (a
+    // long list shortened); empty when nothing went wrong.
     QString summary() const;
-    // The summary, then one line for every file or folder that could not be
-    // restored: "print.css: Is a directory".
+    // The summary, then a line naming the data directory and one line for
+    // every file or folder that could not be restored ("print.css: Is a
+    // directory"); empty when nothing went wrong.
     QString report() const;
 };
 

@@ -60,9 +60,11 @@ PopupPanel::PopupPanel(const QString& formFile, QWidget* parent)
         close = control<QPushButton>(form_, QStringLiteral("closeBtn"));
     } else {
         // Without its layout the popup still says why and can be closed.
+        layout->setContentsMargins(12, 12, 12, 12);
         auto* message = new QLabel(tr("This message could not be shown: %1").arg(loaded.error), this);
         message->setTextFormat(Qt::PlainText);
         message->setWordWrap(true);
+        message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         layout->addWidget(message, 1);
         close = new QPushButton(tr("Close"), this);
         close->setObjectName(QStringLiteral("closeBtn"));

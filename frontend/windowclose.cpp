@@ -83,12 +83,14 @@ bool CloseThroughPopups::nativeEventFilter(const QByteArray& eventType, void* me
         protocolsAtom_ = internAtom(x11->connection(), "WM_PROTOCOLS");
         deleteWindowAtom_ = internAtom(x11->connection(), "WM_DELETE_WINDOW");
     }
-    if (client->type != protocolsAtom_ || client->data.data32[0] != deleteWindowAtom_ || openPopups().isEmpty()) {
+    if (client->type != protocolsAtom_ || client->data.data32[0] != deleteWindowAtom_
+        || openPopups().isEmpty()) {
         return false;
     }
     // After this event has been handled, so that nothing closes under the
     // event dispatch.
-    QMetaObject::invokeMethod(window_, [w = window_] { closeEverything(w); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window_, [w = window_] { closeEverything(w); }, Qt::QueuedConnection);
     return true;
 #else
     Q_UNUSED(eventType);

@@ -69,7 +69,8 @@ std::optional<Fd> createTemporary(int dir, QByteArray* name, mode_t mode)
     const QByteArray pid = QByteArray::number(static_cast<qlonglong>(::getpid()));
     for (int attempt = 0; attempt < 100; ++attempt) {
         *name = tempPrefix + pid + '-' + QByteArray::number(++counter) + tempSuffix;
-        const int fd = ::openat(dir, name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        const int fd =
+            ::openat(dir, name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             return Fd(fd);
         }
@@ -128,8 +129,9 @@ std::optional<Fd> openSubdirectory(int dir, const QByteArray& name, Failure* fai
     if (fd < 0) {
         const int error = errno;
         // O_NOFOLLOW on a link says "too many levels of links"; name the link.
-        struct stat st {};
-        if ((error == ELOOP || error == ENOTDIR) && ::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        struct stat st { };
+        if ((error == ELOOP || error == ENOTDIR)
+            && ::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
             setFailure(failure, typeFailure(st.st_mode));
         } else {
             errno = error;
@@ -142,7 +144,7 @@ std::optional<Fd> openSubdirectory(int dir, const QByteArray& name, Failure* fai
 
 std::optional<struct stat> entryStatus(int dir, const QByteArray& name, Failure* failure)
 {
-    struct stat st {};
+    struct stat st { };
     if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         setFailure(failure, lastFailure());
         return std::nullopt;
@@ -150,12 +152,13 @@ std::optional<struct stat> entryStatus(int dir, const QByteArray& name, Failure*
     return st;
 }
 
-std::optional<Failure> replaceAt(int dir, const QByteArray& name, const QByteArray& bytes, bool syncFile, struct stat* status)
+std::optional<Failure> replaceAt(
+    int dir, const QByteArray& name, const QByteArray& bytes, bool syncFile, struct stat* status)
 {
     // A regular file keeps its permission bits, as an editor's save would
     // keep them; anything else at name gives way to an ordinary file.
     mode_t mode = 0644;
-    struct stat old {};
+    struct stat old { };
     if (::fstatat(dir, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(old.st_mode)) {
             return typeFailure(old.st_mode);
@@ -214,7 +217,8 @@ std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes)
 {
     const QByteArray encoded = QFile::encodeName(path);
     const qsizetype slash = encoded.lastIndexOf('/');
-    const QByteArray dirPath = slash < 0 ? QByteArrayLiteral(".") : (slash == 0 ? QByteArrayLiteral("/") : encoded.left(slash));
+    const QByteArray dirPath =
+        slash < 0 ? QByteArrayLiteral(".") : (slash == 0 ? QByteArrayLiteral("/") : encoded.left(slash));
     const QByteArray name = encoded.mid(slash + 1);
     if (name.isEmpty()) {
         return Failure { QString::fromLocal8Bit(std::strerror(EISDIR)) };
@@ -230,7 +234,8 @@ std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes)
     return syncDirectory(dir->get());
 }
 
-std::optional<QByteArray> readRegular(int dir, const QByteArray& relativePath, qint64 maxSize, Failure* failure)
+std::optional<QByteArray> readRegular(
+    int dir, const QByteArray& relativePath, qint64 maxSize, Failure* failure)
 {
     const QList<QByteArray> parts = relativePath.split('/');
     std::optional<Fd> current;
@@ -276,7 +281,7 @@ std::optional<QByteArray> readRegular(int dir, const QByteArray& relativePath, q
         return std::nullopt;
     }
     const Fd file(fd);
-    struct stat st {};
+    struct stat st { };
     if (::fstat(fd, &st) != 0) {
         setFailure(failure, lastFailure());
         return std::nullopt;
@@ -332,7 +337,7 @@ void removeLeftovers(int dir)
     QList<QByteArray> stale;
     while (const dirent* entry = ::readdir(listing)) {
         const QByteArray name(entry->d_name);
-        struct stat st {};
+        struct stat st { };
         if (name.startsWith(tempPrefix) && name.endsWith(tempSuffix)
             && ::fstatat(dir, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
             && st.st_mtime < cutoff) {

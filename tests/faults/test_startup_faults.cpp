@@ -64,10 +64,10 @@ QMap<QString, QByteArray> snapshot(const QString& dir, const QStringList& skip)
         const QString rel = QDir(dir).relativeFilePath(path);
         const QFileInfo info(path);
         // "dir/." names the folder itself but not what it holds.
-        if (std::any_of(skip.begin(), skip.end(),
-                [&](const QString& s) {
-                    return rel == s || rel.startsWith(s + '/') || (info.isDir() && !info.isSymLink() && s == rel + "/.");
-                })) {
+        if (std::any_of(skip.begin(), skip.end(), [&](const QString& s) {
+                return rel == s || rel.startsWith(s + '/')
+                    || (info.isDir() && !info.isSymLink() && s == rel + "/.");
+            })) {
             continue;
         }
         if (info.isSymLink()) {
@@ -93,7 +93,8 @@ public:
         QDir().mkpath(dir);
         const QByteArray options = QByteArray("size=") + size + ",mode=0755";
         mounted_ = geteuid() == 0
-            && mount("spanlet-test", dir_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
+            && mount("spanlet-test", dir_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData())
+                == 0;
     }
     ~TinyFileSystem()
     {
@@ -227,7 +228,9 @@ const std::vector<Fault>& faults()
                 s.unpacked();
                 s.replaceByFifo("image/pp1/01.png");
             },
-            [](const Setup&, const QMultiMap<QString, QString>& said) { QCOMPARE(said.value("pictures"), "4"); } },
+            [](const Setup&, const QMultiMap<QString, QString>& said) {
+                QCOMPARE(said.value("pictures"), "4");
+            } },
         { "FIFO at a layout",
             [](Setup& s) {
                 s.unpacked();
@@ -368,7 +371,8 @@ ProbeRun runProbe(const Setup& s, const QStringList& arguments, const QStringLis
     if (wrapper.isEmpty()) {
         probe.start(QStringLiteral(SPANLET_PROBE), arguments);
     } else {
-        probe.start(wrapper.first(), wrapper.mid(1) + QStringList { QStringLiteral(SPANLET_PROBE) } + arguments);
+        probe.start(
+            wrapper.first(), wrapper.mid(1) + QStringList { QStringLiteral(SPANLET_PROBE) } + arguments);
     }
     ProbeRun run;
     run.answered = probe.waitForFinished(hangGuardMs);
