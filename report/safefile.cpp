@@ -157,19 +157,19 @@ std::optional<Failure> replaceAt(
 {
     // A regular file keeps its permission bits, as an editor's save would
     // keep them; anything else at name gives way to an ordinary file.
-    mode_t mode = 0644;
+    std::optional<mode_t> kept;
     struct stat old { };
     if (::fstatat(dir, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(old.st_mode)) {
             return typeFailure(old.st_mode);
         }
         if (S_ISREG(old.st_mode)) {
-            mode = old.st_mode & 0777;
+            kept = old.st_mode & 0777;
         }
     }
 
     QByteArray temp;
-    std::optional<Fd> file = createTemporary(dir, &temp, mode);
+    std::optional<Fd> file = createTemporary(dir, &temp, 0644);
     if (!file) {
         return lastFailure();
     }
@@ -179,7 +179,7 @@ std::optional<Failure> replaceAt(
         ::unlinkat(dir, temp.constData(), 0);
         return failure;
     };
-    if (mode != 0644 && ::fchmod(file->get(), mode) != 0) {
+    if (kept && ::fchmod(file->get(), *kept) != 0) {
         return abandon();
     }
     if (!writeAll(file->get(), bytes)) {

@@ -5,6 +5,7 @@
 // next report is written. (A directory in the report file's place is covered
 // by the screen tests.)
 #include "support/gui_fixture.h"
+#include "tiny_filesystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <cstring>
 #include <optional>
 #include <sys/fsuid.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -58,48 +58,6 @@ std::pair<QString, QString> reportThroughWindow(Window& win)
         message != nullptr ? message->text() : QString() };
     Window::closeAllPopups();
     return seen;
-}
-
-// A tiny tmpfs of its own: a real "no space left" for root. Unmounted when
-// the object goes.
-class TinyFileSystem {
-public:
-    explicit TinyFileSystem(const QString& dir)
-        : dir_(QFile::encodeName(dir))
-    {
-        mounted_ =
-            mount("spanlet-test", dir_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") == 0;
-        reason_ = mounted_ ? QString() : QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~TinyFileSystem()
-    {
-        if (mounted_) {
-            umount2(dir_.constData(), MNT_DETACH);
-        }
-    }
-    TinyFileSystem(const TinyFileSystem&) = delete;
-    TinyFileSystem& operator=(const TinyFileSystem&) = delete;
-    bool mounted() const { return mounted_; }
-    QString reason() const { return reason_; }
-
-private:
-    QByteArray dir_;
-    bool mounted_ = false;
-    QString reason_;
-};
-
-// Takes up every free block of the file system that holds dir.
-bool fillUp(const QString& dir)
-{
-    QFile filler(QDir(dir).filePath("filler"));
-    if (!filler.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size() && filler.flush()) { }
-    // A partial last block may still fit byte by byte.
-    while (filler.write("f", 1) == 1 && filler.flush()) { }
-    return true;
 }
 
 QStringList entriesOf(const QString& dir)

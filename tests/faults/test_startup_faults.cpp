@@ -8,6 +8,7 @@
 // partial or temporary file, every data file being as shipped unless the
 // window names it.
 #include "frontend/dataunpack.h"
+#include "tiny_filesystem.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -26,7 +27,6 @@
 #include <functional>
 #include <grp.h>
 #include <optional>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,34 +82,6 @@ QMap<QString, QByteArray> snapshot(const QString& dir, const QStringList& skip)
     }
     return entries;
 }
-
-// A tmpfs of the given size mounted on dir for the life of the object: a
-// real "no space left" for root. Not mounted where mounting is not allowed.
-class TinyFileSystem {
-public:
-    TinyFileSystem(const QString& dir, const char* size)
-        : dir_(QFile::encodeName(dir))
-    {
-        QDir().mkpath(dir);
-        const QByteArray options = QByteArray("size=") + size + ",mode=0755";
-        mounted_ = geteuid() == 0
-            && mount("spanlet-test", dir_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData())
-                == 0;
-    }
-    ~TinyFileSystem()
-    {
-        if (mounted_) {
-            umount2(dir_.constData(), MNT_DETACH);
-        }
-    }
-    TinyFileSystem(const TinyFileSystem&) = delete;
-    TinyFileSystem& operator=(const TinyFileSystem&) = delete;
-    bool mounted() const { return mounted_; }
-
-private:
-    QByteArray dir_;
-    bool mounted_ = false;
-};
 
 // One row's world: a temporary root holding the home, a folder of the
 // user's own files that links point into, a working folder and the runtime
@@ -179,14 +151,6 @@ struct Setup {
         if (!expectedFile.isEmpty()) {
             notice << expectedFile;
         }
-    }
-    void fillDisk()
-    {
-        QFile filler(path("home/.local/share/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) { }
-        while (filler.write("f", 1) == 1 && filler.flush()) { }
     }
 };
 
@@ -267,7 +231,7 @@ const std::vector<Fault>& faults()
                 s.unpacked();
                 s.damage("spanletscreen.ui");
                 if (s.disk->mounted()) {
-                    s.fillDisk();
+                    QVERIFY(fillUp(s.path("home/.local/share")));
                 }
             },
             {} },
@@ -494,6 +458,12 @@ void StartupFaultTest::closing_the_window_through_the_desktop_quits_with_a_popup
     }
     Setup s;
     s.environment << "QT_QPA_PLATFORM=xcb";
+    if (qEnvironmentVariableIsSet("ASAN_OPTIONS")) {
+        // The X keyboard library trips the strict string checks and the D-Bus
+        // library leaks a buffer, outside this program; the other checks stay.
+        s.environment << "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS")
+                + ":strict_string_checks=0:detect_leaks=0";
+    }
     const ProbeRun run = runProbe(s, { "x11-close" }, { "xvfb-run", "-a", "-s", "-screen 0 1280x720x24" });
     const QMultiMap<QString, QString> said = parse(run.output);
     const QString log = QString::fromUtf8(run.output + run.errors);
