@@ -62,6 +62,10 @@ public:
 
 protected:
     void clearAuxiliary();
+    // Sx at x == L1 under a point load between two supports: the shear jumps
+    // by W there, so the larger magnitude of its two sides is reported, and
+    // the integer zero where the load stands on the support at A itself.
+    void setShearUnderPointLoad(double reaction1, double reaction2);
 };
 
 } // namespace calculate

@@ -22,6 +22,12 @@ std::string Cal::nf1()
         Mx_fmla = "Mx = 0";
         dx = r2(W * power(L2, 3.0) / (3.0 * E * I) * (1.0 + 3.0 * L1 / (2.0 * L2) - 3.0 * x / (2.0 * L2)));
         dx_fmla = "dx = W * L2^3 / 3EI * (1 + 3*L1 / (2*L2) - 3x / (2*L2))";
+        // The shear jumps from nothing to W under the load: the loaded side
+        // is reported there.
+        if (x == L1) {
+            Sx = abs(W);
+            Sx_fmla = "Sx = abs(W) : [x=L1, loaded side]";
+        }
     } else if (x <= L) {
         Sx = abs(W);
         Sx_fmla = "Sx = abs(W)";

@@ -1,6 +1,8 @@
 #include "cal.h"
 #include "case_math.h"
 
+#include <algorithm>
+
 namespace calculate {
 
 using namespace casemath;
@@ -55,8 +57,7 @@ std::string Cal::ff1()
             dx_fmla = "dx = 0";
         }
         if (x == L1) {
-            Sx = intZero;
-            Sx_fmla = "Sx = 0";
+            setShearUnderPointLoad(reaction1, reaction2);
         }
     } else if (x <= L) {
         if (L1 != 0.0) {
@@ -125,20 +126,37 @@ std::string Cal::ff10()
     const double M3 = r2(M1 - reaction1 * (reaction1 / (2.0 * w) + L1));
     M3_fmla = "M3 = M1 - R1 * (R1/2w + L1)";
 
+    // The deflection formula of each region, shared by dx and dmax; at the
+    // wall B it is the integer zero.
+    const auto dxBefore = [&](double x) {
+        return r2(1.0 / (E * I) * (-reaction1 / 6.0 * power(x, 3.0) + M1 / 2.0 * power(x, 2.0)));
+    };
+    const auto dxLoaded = [&](double x) {
+        return r2(1.0 / (E * I)
+            * (w / 24.0 * power(x - L1, 4.0) - reaction1 / 6.0 * power(x, 3.0) + M1 / 2.0 * power(x, 2.0)));
+    };
+    const auto dxAfter = [&](double x) {
+        return r2(1.0 / (E * I)
+            * (w / 24.0 * power(x - L1, 4.0) - w / 24.0 * power(x - L1 - L2, 4.0)
+                - reaction1 / 6.0 * power(x, 3.0) + M1 / 2.0 * power(x, 2.0)));
+    };
+    const auto dxAt = [&](double x) {
+        return partialLoadDeflection(x, L1, L2, L, true, dxBefore, dxLoaded, dxAfter);
+    };
+
     if (x <= L1) {
         Sx = abs(-reaction1);
         Sx_fmla = "Sx = abs(-R1)";
         Mx = abs(r2(-reaction1 * x + M1));
         Mx_fmla = "Mx = abs(-R1 * x + M1)";
-        dx = r2(1.0 / (E * I) * (-reaction1 / 6.0 * power(x, 3.0) + M1 / 2.0 * power(x, 2.0)));
+        dx = dxBefore(x);
         dx_fmla = "dx = 1/EI * {-R1/6 * x^3 + M1/2 * x^2}";
     } else if (x <= L1 + L2) {
         Sx = abs(r2(w * (x - L1) - reaction1));
         Sx_fmla = "Sx = abs{w * (x-L1) - R1}";
         Mx = abs(r2(w / 2.0 * power(x - L1, 2.0) - reaction1 * x + M1));
         Mx_fmla = "Mx = abs{w/2 * (x-L1)^2 - R1*x + M1}";
-        dx = r2(1.0 / (E * I)
-            * (w / 24.0 * power(x - L1, 4.0) - reaction1 / 6.0 * power(x, 3.0) + M1 / 2.0 * power(x, 2.0)));
+        dx = dxLoaded(x);
         dx_fmla = "dx = 1/EI * {w(x-L1)^4/24 - R1x^3/6 + M1x^2/2}";
         if (x == L) {
             dx = intZero;
@@ -149,9 +167,7 @@ std::string Cal::ff10()
         Sx_fmla = "Sx = abs(R2)";
         Mx = abs(r2(w * L2 / 2.0 * (2.0 * x - 2.0 * L1 - L2) - reaction1 * x + M1));
         Mx_fmla = "Mx = abs{wL2/2 * (2x - 2L1 - L2) - R1*x + M1}";
-        dx = r2(1.0 / (E * I)
-            * (w / 24.0 * power(x - L1, 4.0) - w / 24.0 * power(x - L1 - L2, 4.0)
-                - reaction1 / 6.0 * power(x, 3.0) + M1 / 2.0 * power(x, 2.0)));
+        dx = dxAfter(x);
         dx_fmla = "dx = 1/EI * {w(x-L1)^4/24 - w(x-L1-L2)^4/24 - R1x^3/6 + M1x^2/2}";
         if (x == L) {
             dx = intZero;
@@ -165,12 +181,9 @@ std::string Cal::ff10()
     Smax_fmla = "Smax = abs{max(R1, R2)} : [x=0~L1 or L1+L2~L]";
     Mmax = largestMoment(M1, M2, M3);
     Mmax_fmla = "Mmax = abs{max(M1, M2, M3)} : [x=0 or (R1/w)+L1 or L]";
-    // The loaded-stretch deflection at the point of zero shear, evaluated
-    // operation for operation as at any x there: (R1/w + L1) - L1 is kept.
-    dmax = r2(1.0 / (E * I)
-        * (w / 24.0 * power(reaction1 / w + L1 - L1, 4.0) - reaction1 / 6.0 * power(reaction1 / w + L1, 3.0)
-            + M1 / 2.0 * power(reaction1 / w + L1, 2.0)));
-    dmax_fmla = "dmax = 1/EI * {w(R1/w)^4/24 - R1(R1/w+L1)^3/6 + M1(R1/w+L1)^2/2} : [x=(R1/w)+L1]";
+    // EI dx' = w/6 <x-L1>^3 - w/6 <x-L1-L2>^3 - R1/2 x^2 + M1 x
+    dmax = largestDeflection({ w, L1, L2, reaction1, M1, 0.0 }, L, dxAt);
+    dmax_fmla = dmaxAtZeroSlope;
     return "Cal. by case ff10";
 }
 
@@ -190,26 +203,38 @@ std::string Cal::ff100()
     Sx = abs(reaction2);
     Sx_fmla = "Sx = abs(R2)";
 
+    // The moment on each side of the couple, shared by Mx and Mmax; the side
+    // after it exists only when the couple is off the wall A. The moment jumps
+    // by Mo at the couple, where the larger side is reported.
+    const auto momentBefore = [&](double x) {
+        return abs(r2(2.0 * Mo * L2 / L * (1.0 - 3.0 * L2 / (2.0 * L) - 3.0 * L1 * x / power(L, 2.0))));
+    };
+    const auto momentAfter = [&](double x) {
+        return abs(
+            r2(4.0 * Mo * L1 / L * (1.0 - 3.0 * L1 / (4.0 * L) - 3.0 * L2 * x / (2.0 * power(L, 2.0)))));
+    };
+    const auto momentAtCouple = [&] { return std::max(momentBefore(L1), momentAfter(L1)); };
+
     if (x <= L1) {
-        Mx = abs(r2(2.0 * Mo * L2 / L * (1.0 - 3.0 * L2 / (2.0 * L) - 3.0 * L1 * x / power(L, 2.0))));
+        Mx = momentBefore(x);
         Mx_fmla = "Mx = abs{2Mo * L2/L * (1 - 3L2/2L - 3L1*x/L^2)}";
         dx =
             r2(Mo * L2 / (E * I * L) * power(x, 2.0) * (1.0 - 3.0 * L2 / (2.0 * L) - L1 * x / power(L, 2.0)));
         dx_fmla = "dx = Mo * L2 * x^2/EIL * (1 - 3L2/2L - L1x/L^2)";
         if (x == L1) {
-            // The moment jumps by Mo at the couple; the applied moment itself
-            // is reported there.
-            Mx = abs(Mo);
-            Mx_fmla = "Mx = abs(Mo)";
-            if (L1 == 0.0) {
+            if (L1 != 0.0) {
+                Mx = momentAtCouple();
+                Mx_fmla = mxAtCouple;
+            } else {
+                Mx = intZero;
+                Mx_fmla = "Mx = 0";
                 dx = intZero;
                 dx_fmla = "dx = 0";
             }
         }
     } else if (x <= L) {
         if (L1 != 0.0) {
-            Mx = abs(
-                r2(4.0 * Mo * L1 / L * (1.0 - 3.0 * L1 / (4.0 * L) - 3.0 * L2 * x / (2.0 * power(L, 2.0)))));
+            Mx = momentAfter(x);
             Mx_fmla = "Mx = abs[4Mo*L1/L * { 1 - 3L1/4L - 3L2*x/(2*L^2) }]";
             dx = r2(Mo * power(L1, 2.0) / (2.0 * E * I)
                 * (1.0 - 2.0 * x / L1 + (4.0 * L - 3.0 * L1) / (power(L, 2.0) * L1) * power(x, 2.0)
@@ -231,8 +256,15 @@ std::string Cal::ff100()
 
     Smax = abs(reaction2);
     Smax_fmla = "Smax = abs(R2) : [x=0~L]";
-    Mmax = abs(Mo);
-    Mmax_fmla = "Mmax = abs(Mo) : [x=L1]";
+    // The largest moment is at a wall or on one side of the couple; a couple
+    // on the wall A is taken by the wall and bends nothing.
+    if (L1 != 0.0) {
+        Mmax = std::max({ momentBefore(0.0), momentAtCouple(), momentAfter(L) });
+        Mmax_fmla = "Mmax = max{abs(M(0)), abs(M(L1-)), abs(M(L1+)), abs(M(L))} : [x=0 or L1 or L]";
+    } else {
+        Mmax = intZero;
+        Mmax_fmla = "Mmax = 0";
+    }
 
     // d1 is the extreme deflection on the A side of the couple, d2 the one on
     // the B side; where both exist the larger magnitude is the maximum, d1

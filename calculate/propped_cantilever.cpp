@@ -1,6 +1,8 @@
 #include "cal.h"
 #include "case_math.h"
 
+#include <algorithm>
+
 namespace calculate {
 
 using namespace casemath;
@@ -33,8 +35,7 @@ std::string Cal::pf1()
                 * (1.0 - (2.0 * L + L1) * power(x, 2.0) / (3.0 * power(L, 2.0) * L1)));
             dx_fmla = "dx = WL1*L2^2*x / 4EIL * {1 - (2L+L1)*x^2 / (3*L^2*L1)}";
             if (x == L1) {
-                Sx = intZero;
-                Sx_fmla = "Sx = 0";
+                setShearUnderPointLoad(reaction1, reaction2);
                 Mx = abs(M3);
                 Mx_fmla = "Mx = abs(M3)";
             }
@@ -123,19 +124,36 @@ std::string Cal::pf10()
     const double M3 = r2(-reaction1 * (reaction1 / (2.0 * w) + L1));
     M3_fmla = "M3 = -R1 * (R1/2w + L1)";
 
+    // The deflection formula of each region, shared by dx and dmax; at the
+    // wall it is the integer zero.
+    const auto dxBefore = [&](double x) {
+        return r2(1.0 / (E * I) * (-reaction1 / 6.0 * power(x, 3.0) + c * x));
+    };
+    const auto dxLoaded = [&](double x) {
+        return r2(1.0 / (E * I) * (w / 24.0 * power(x - L1, 4.0) - reaction1 / 6.0 * power(x, 3.0) + c * x));
+    };
+    const auto dxAfter = [&](double x) {
+        return r2(1.0 / (E * I)
+            * (w / 24.0 * power(x - L1, 4.0) - w / 24.0 * power(x - L1 - L2, 4.0)
+                - reaction1 / 6.0 * power(x, 3.0) + c * x));
+    };
+    const auto dxAt = [&](double x) {
+        return partialLoadDeflection(x, L1, L2, L, true, dxBefore, dxLoaded, dxAfter);
+    };
+
     if (x <= L1) {
         Sx = abs(-reaction1);
         Sx_fmla = "Sx = abs(-R1)";
         Mx = abs(r2(-reaction1 * x));
         Mx_fmla = "Mx = abs(-R1 * x)";
-        dx = r2(1.0 / (E * I) * (-reaction1 / 6.0 * power(x, 3.0) + c * x));
+        dx = dxBefore(x);
         dx_fmla = "dx = 1/EI * {-R1/6 * x^3 + cx}";
     } else if (x <= L1 + L2) {
         Sx = abs(r2(w * (x - L1) - reaction1));
         Sx_fmla = "Sx = abs{w(x-L1) - R1}";
         Mx = abs(r2(w / 2.0 * power(x - L1, 2.0) - reaction1 * x));
         Mx_fmla = "Mx = abs{w/2 * (x-L1)^2 - R1*x}";
-        dx = r2(1.0 / (E * I) * (w / 24.0 * power(x - L1, 4.0) - reaction1 / 6.0 * power(x, 3.0) + c * x));
+        dx = dxLoaded(x);
         dx_fmla = "dx = 1/EI * {w(x-L1)^4/24 - R1x^3/6 + cx}";
         // An exact comparison with the point where the rounded R1 is used up.
         if (x == reaction1 / w + L1) {
@@ -155,9 +173,7 @@ std::string Cal::pf10()
         Sx_fmla = "Sx = abs(R2)";
         Mx = abs(r2(w * L2 / 2.0 * (2.0 * x - 2.0 * L1 - L2) - reaction1 * x));
         Mx_fmla = "Mx = abs{wL2/2 * (2x-2L1-L2) - R1*x}";
-        dx = r2(1.0 / (E * I)
-            * (w / 24.0 * power(x - L1, 4.0) - w / 24.0 * power(x - L1 - L2, 4.0)
-                - reaction1 / 6.0 * power(x, 3.0) + c * x));
+        dx = dxAfter(x);
         dx_fmla = "dx = 1/EI * {w(x-L1)^4/24 - w(x-L1-L2)^4/24 - R1x^3/6 + cx}";
         if (x == L) {
             Mx = abs(M2);
@@ -177,10 +193,9 @@ std::string Cal::pf10()
         Mmax = abs(M3);
     }
     Mmax_fmla = "Mmax = abs{max(M2, M3)} : [x=L or (R1/w)+L1]";
-    dmax = r2(1.0 / (E * I)
-        * (w / 24.0 * power(reaction1 / w, 4.0) - reaction1 / 6.0 * power(reaction1 / w + L1, 3.0)
-            + c * (reaction1 / w + L1)));
-    dmax_fmla = "dmax = 1/EI * {w(R1/w)^4/24 - R1(R1/w + L1)^3/6 + c(R1/w + L1)} : [x=(R1/w)+L1]";
+    // EI dx' = w/6 <x-L1>^3 - w/6 <x-L1-L2>^3 - R1/2 x^2 + c
+    dmax = largestDeflection({ w, L1, L2, reaction1, 0.0, c }, L, dxAt);
+    dmax_fmla = dmaxAtZeroSlope;
     return "Cal. by case pf10";
 }
 
@@ -200,22 +215,30 @@ std::string Cal::pf100()
     Sx = shear;
     Sx_fmla = "Sx = abs(R2)";
 
+    // The moment on each side of the couple, shared by Mx and Mmax. It jumps
+    // by Mo at the couple, where the larger side is reported.
+    const auto momentBefore = [&](double x) { return abs(r2(shear * x)); };
+    const auto momentAfter = [&](double x) {
+        return abs(r2(Mo * (1.0 - 3.0 * L2 * (L + L1) * x / (2.0 * power(L, 3.0)))));
+    };
+    const auto momentAtCouple = [&] { return std::max(momentBefore(L1), momentAfter(L1)); };
+
     if (x <= L1) {
-        Mx = abs(r2(shear * x));
+        Mx = momentBefore(x);
         Mx_fmla = "Mx = abs(Sx * x)";
         dx = r2(-Mo * L2 * x / (4.0 * E * I)
             * (1.0 - 3.0 * L1 / L + (L + L1) / L * power(x, 2.0) / power(L, 2.0)));
         dx_fmla = "dx = -Mo*L2*x/4EI * {1 - 3L1/L + (L+L1)/L * x^2/L^2}";
         if (x == L1) {
-            Mx = abs(Mo);
-            Mx_fmla = "Mx = abs(Mo)";
+            Mx = momentAtCouple();
+            Mx_fmla = mxAtCouple;
             if (L1 == 0.0) {
                 dx = intZero;
                 dx_fmla = "dx = 0";
             }
         }
     } else if (x <= L) {
-        Mx = abs(r2(Mo * (1.0 - 3.0 * L2 * (L + L1) * x / (2.0 * power(L, 3.0)))));
+        Mx = momentAfter(x);
         Mx_fmla = "Mx = abs(Mo * {1 - 3L2*(L+L1)*x / (2*L^3)})";
         if (L1 != 0.0) {
             dx = r2(Mo * power(L1, 2.0) / (2.0 * E * I)
@@ -233,8 +256,9 @@ std::string Cal::pf100()
 
     Smax = shear;
     Smax_fmla = "Smax = abs(R2) : [x=0~L]";
-    Mmax = abs(Mo);
-    Mmax_fmla = "Mmax = abs(Mo) : [x=L1]";
+    // The largest moment is on one side of the couple or at the wall.
+    Mmax = std::max(momentAtCouple(), momentAfter(L));
+    Mmax_fmla = "Mmax = max{abs(M(L1-)), abs(M(L1+)), abs(M(L))} : [x=L1 or L]";
 
     // d1 is the extreme deflection between the pin and the couple, d2 the one
     // between the couple and the wall; where both exist the larger magnitude

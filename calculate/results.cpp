@@ -1,4 +1,5 @@
 #include "results.h"
+#include "case_math.h"
 
 #include <string_view>
 #include <utility>
@@ -171,6 +172,17 @@ std::array<std::string, 8> Results::SubFmla() const
 {
     return { std::string(c_fmla), std::string(cdash_fmla), std::string(M1_fmla), std::string(M2_fmla),
         std::string(M3_fmla), std::string(d1_fmla), std::string(d2_fmla), std::string(d3_fmla) };
+}
+
+void Cal::setShearUnderPointLoad(double reaction1, double reaction2)
+{
+    if (L1 != 0.0) {
+        Sx = casemath::largestEndShear(reaction1, reaction2);
+        Sx_fmla = casemath::sxAtPointLoad;
+    } else {
+        Sx = casemath::intZero;
+        Sx_fmla = "Sx = 0";
+    }
 }
 
 void Cal::clearAuxiliary()

@@ -1,6 +1,8 @@
 #include "cal.h"
 #include "case_math.h"
 
+#include <algorithm>
+
 namespace calculate {
 
 using namespace casemath;
@@ -26,10 +28,8 @@ std::string Cal::pp1()
         dx = r2(W * L * L2 * x / (6.0 * E * I)
             * (1.0 - power(L2, 2.0) / power(L, 2.0) - power(x, 2.0) / power(L, 2.0)));
         dx_fmla = "dx = W*L*L2*x/6EI * (1-L2^2/L^2-x^2/L^2)";
-        // The shear jumps under the load; its value there is shown as zero.
         if (x == L1) {
-            Sx = intZero;
-            Sx_fmla = "Sx = 0";
+            setShearUnderPointLoad(reaction1, reaction2);
         }
     } else if (x <= L) {
         Sx = abs(reaction2);
@@ -80,6 +80,22 @@ std::string Cal::pp10()
         - w / (24.0 * L) * (power(L2 + L3, 4.0) - power(L3, 4.0)));
     c_fmla = "c = wL/12 * {(L2+L3)^2-L3^2} - w/24L * {(L2+L3)^4-L3^4}";
 
+    // The deflection formula of each region, shared by dx and dmax.
+    const auto dxBefore = [&](double x) {
+        return r2(1.0 / (E * I) * (-reaction1 / 6.0 * power(x, 3.0) + c * x));
+    };
+    const auto dxLoaded = [&](double x) {
+        return r2(1.0 / (E * I) * (w / 24.0 * power(x - L1, 4.0) - reaction1 / 6.0 * power(x, 3.0) + c * x));
+    };
+    const auto dxAfter = [&](double x) {
+        return r2(1.0 / (E * I)
+            * (w / 24.0 * power(x - L1, 4.0) - w / 24.0 * power(x - L1 - L2, 4.0)
+                - reaction1 / 6.0 * power(x, 3.0) + c * x));
+    };
+    const auto dxAt = [&](double x) {
+        return partialLoadDeflection(x, L1, L2, L, false, dxBefore, dxLoaded, dxAfter);
+    };
+
     // The shear is continuous where the load starts, so x == L1 needs no
     // special value: the unloaded stretch's shear holds up to it.
     if (x <= L1) {
@@ -87,23 +103,21 @@ std::string Cal::pp10()
         Sx_fmla = "Sx = abs(-R1)";
         Mx = abs(-r2(reaction1 * x));
         Mx_fmla = "Mx = abs(-R1 * x)";
-        dx = r2(1.0 / (E * I) * (-reaction1 / 6.0 * power(x, 3.0) + c * x));
+        dx = dxBefore(x);
         dx_fmla = "dx = 1/EI * {-R1/6*x^3 + cx}";
     } else if (x <= L1 + L2) {
         Sx = abs(r2(w * (x - L1) - reaction1));
         Sx_fmla = "Sx = abs{w(x-L1)-R1}";
         Mx = abs(r2(w / 2.0 * power(x - L1, 2.0) - reaction1 * x));
         Mx_fmla = "Mx = abs{w/2 * (x-L1)^2 - R1 * x}";
-        dx = r2(1.0 / (E * I) * (w / 24.0 * power(x - L1, 4.0) - reaction1 / 6.0 * power(x, 3.0) + c * x));
+        dx = dxLoaded(x);
         dx_fmla = "dx = 1/EI * {w/24*(x-L1)^4 - R1/6*x^3 + cx}";
     } else if (x <= L) {
         Sx = abs(reaction2);
         Sx_fmla = "Sx = abs(R2)";
         Mx = abs(r2(w * L2 / 2.0 * (2.0 * x - 2.0 * L1 - L2) - reaction1 * x));
         Mx_fmla = "Mx = abs{w * L2/2 * (2x - 2L1 - L2) - R1*x}";
-        dx = r2(1.0 / (E * I)
-            * (w / 24.0 * power(x - L1, 4.0) - w / 24.0 * power(x - L1 - L2, 4.0)
-                - reaction1 / 6.0 * power(x, 3.0) + c * x));
+        dx = dxAfter(x);
         dx_fmla = "dx = 1/EI * {w/24*(x-L1)^4 - w/24*(x-L1-L2)^4 - R1/6*x^3 + cx}";
     } else {
         diagnostic("e");
@@ -111,14 +125,12 @@ std::string Cal::pp10()
 
     Smax = largestEndShear(reaction1, reaction2);
     Smax_fmla = "Smax = abs(max(R1, R2))";
-    // The largest moment and the deflection reported with it are taken at the
-    // point of zero shear; xmax stays unrounded.
-    const double xmax = reaction1 / w + L1;
+    // The largest moment is at the point of zero shear.
     Mmax = abs(r2(-reaction1 * (reaction1 / (2.0 * w) + L1)));
     Mmax_fmla = "Mmax = abs{-R1 * (R1/2w + L1)} : [x=R1/w+L1]";
-    dmax = r2(
-        1.0 / (E * I) * (w / 24.0 * power(xmax - L1, 4.0) - reaction1 / 6.0 * power(xmax, 3.0) + c * xmax));
-    dmax_fmla = "dmax = 1/EI * {w/24*(R1/w)^4 - R1/6*(R1/w+L1)^3 + c(R1/w+L1)} : [x=R1/w+L1]";
+    // EI dx' = w/6 <x-L1>^3 - w/6 <x-L1-L2>^3 - R1/2 x^2 + c
+    dmax = largestDeflection({ w, L1, L2, reaction1, 0.0, c }, L, dxAt);
+    dmax_fmla = dmaxAtZeroSlope;
     return "Cal. by case pp10";
 }
 
@@ -137,23 +149,39 @@ std::string Cal::pp100()
     Sx = abs(reaction2);
     Sx_fmla = "Sx = abs(R2)";
 
+    // The moment of each side of the couple, shared by Mx and Mmax.
+    const auto momentBefore = [&](double x) { return abs(-r2(Mo * x / L)); };
+    const auto momentAfter = [&](double x) { return abs(r2(Mo * (1.0 - x / L))); };
+    // The moment jumps by Mo at the couple: the larger side is reported there.
+    // With the couple on the pin at A only the side after it exists, and the
+    // couple itself is reported.
+    const auto setMomentAtCouple = [&](Value& value, std::string_view& text, std::string_view onPin,
+                                       std::string_view twoSides) {
+        if (L1 == 0.0) {
+            value = abs(Mo);
+            text = onPin;
+        } else {
+            value = std::max(momentBefore(L1), momentAfter(L1));
+            text = twoSides;
+        }
+    };
+
     if (x <= L1) {
-        Mx = abs(-r2(Mo * x / L));
+        Mx = momentBefore(x);
         Mx_fmla = "Mx = abs(-Mo * x/L)";
         dx = r2(Mo * L * x / (6.0 * E * I)
             * (1.0 - 3.0 * power(L2, 2.0) / power(L, 2.0) - power(x, 2.0) / power(L, 2.0)));
         dx_fmla = "dx = Mo*L*x/6EI * (1 - 3*L2^2/L^2 - x^2/L^2)";
-        // The moment jumps by Mo at the couple; the full couple is shown there.
         if (x == L1) {
-            Mx = abs(Mo);
-            Mx_fmla = "Mx = abs(M0)";
+            // "M0" with the digit zero is the text shown for the couple on the pin.
+            setMomentAtCouple(Mx, Mx_fmla, "Mx = abs(M0)", mxAtCouple);
             if (L1 == 0.0) {
                 dx = intZero;
                 dx_fmla = "dx = 0";
             }
         }
     } else if (x <= L) {
-        Mx = abs(r2(Mo * (1.0 - x / L)));
+        Mx = momentAfter(x);
         Mx_fmla = "Mx = abs{Mo * (1 - x/L)}";
         if (L1 != 0.0) {
             dx = r2(Mo * power(L1, 2.0) / (2.0 * E * I)
@@ -171,8 +199,8 @@ std::string Cal::pp100()
 
     Smax = abs(reaction2);
     Smax_fmla = "Smax = abs(R2) : [x=0~L]";
-    Mmax = abs(Mo);
-    Mmax_fmla = "Mmax = abs(Mo) : [x=L1]";
+    setMomentAtCouple(
+        Mmax, Mmax_fmla, "Mmax = abs(Mo) : [x=L1]", "Mmax = max{abs(M(L1-)), abs(M(L1+))} : [x=L1]");
 
     // Candidates for the largest deflection: d1 in the stretch from A to the
     // couple and d2 beyond it, each existing only where its stationary point

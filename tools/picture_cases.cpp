@@ -62,6 +62,29 @@ std::vector<PictureCase> buildCases()
     return cases;
 }
 
+// The places between the ends where the slope of the deflection is zero,
+// from A: sign changes of a fine sweep, each halved down to adjacent doubles.
+std::vector<double> zeroSlopePlaces(const BeamSolution& s)
+{
+    std::vector<double> places;
+    const double L = s.length();
+    const int steps = 2000;
+    double a = 0;
+    for (int i = 1; i <= steps; ++i) {
+        double b = L * i / steps;
+        if (std::signbit(s.slope(a)) != std::signbit(s.slope(b))) {
+            const double left = s.slope(a);
+            double lo = a, hi = b;
+            for (double m = lo + (hi - lo) / 2; m > lo && m < hi; m = lo + (hi - lo) / 2) {
+                (std::signbit(s.slope(m)) == std::signbit(left) ? lo : hi) = m;
+            }
+            places.push_back(lo);
+        }
+        a = b;
+    }
+    return places;
+}
+
 // Candidate places of a maximum, in the case's own reading.
 struct Candidate {
     double from;
@@ -126,10 +149,20 @@ std::vector<Candidate> candidates(const PictureCase& pc, const BeamSolution& s, 
             }
             return { point(0), point(zeroShear), point(L) };
         case LoadKind::Couple:
+            // Either side of the couple, and the fixed ends.
             if (family == "nf") {
                 return { { L1, L } };
             }
-            return { point(L1) };
+            if (family == "pp") {
+                return { point(L1) };
+            }
+            if (family == "pf") {
+                return { point(L1), point(L) };
+            }
+            if (L1 == 0) {
+                return {}; // a couple on the wall bends nothing
+            }
+            return { point(0), point(L1), point(L) };
         }
     }
     // Deflection.
@@ -147,8 +180,14 @@ std::vector<Candidate> candidates(const PictureCase& pc, const BeamSolution& s, 
                                                           : L * (L * L + L1 * L1) / (3 * L * L - L1 * L1)) };
         }
         return { point(L1 >= L / 2 ? 2 * L * L1 / (L + 2 * L1) : L * L / (L + 2 * L2)) };
-    case LoadKind::Distributed:
-        return { point(zeroShear) };
+    case LoadKind::Distributed: {
+        // Where the slope is zero, in the case's own reading.
+        std::vector<Candidate> places;
+        for (double x : zeroSlopePlaces(s)) {
+            places.push_back(point(pc.fromA(x)));
+        }
+        return places;
+    }
     case LoadKind::Couple: {
         std::vector<Candidate> places;
         if (family == "pp" && L1 != 0) {
