@@ -19,14 +19,27 @@ constexpr int T = static_cast<int>(Quantity::Slope);
 constexpr int D = static_cast<int>(Quantity::Deflection);
 
 // A place where the load changes: the point forces and couples there, and the uniform load
-// on the stretch up to the next station, all in the solve's scale.
+// on the stretch up to the next station.
 struct Station {
     double x = 0; // from A, as given
     double force = 0; // downward
     double couple = 0; // counter-clockwise
     double uniform = 0; // downward, on [x, next x]
-    double next = 0; // length of the stretch to the next station, over L
+    double next = 0; // length of the stretch to the next station
 };
+
+// The stations in the solve's scale.
+std::vector<Station> scaled(std::vector<Station> stations, double F, double L)
+{
+    for (Station& st : stations) {
+        st.x /= L;
+        st.force /= F;
+        st.couple /= F * L;
+        st.uniform *= L / F;
+        st.next /= L;
+    }
+    return stations;
+}
 
 // Carries the state over a stretch of length h (over L) under a uniform load q: V' = -q,
 // M' = V, EI v'' = -M.
@@ -141,7 +154,7 @@ double referenceForce(const Beam& beam, std::span<const Load> loads)
     return F;
 }
 
-std::vector<Station> stationsOf(const Beam& beam, const std::vector<Load>& loads, double F)
+std::vector<Station> stationsOf(const Beam& beam, const std::vector<Load>& loads)
 {
     const double L = beam.length;
     std::vector<double> places { 0.0, L };
@@ -156,7 +169,7 @@ std::vector<Station> stationsOf(const Beam& beam, const std::vector<Load>& loads
     for (std::size_t i = 0; i < places.size(); ++i) {
         stations[i].x = places[i];
         if (i + 1 < places.size()) {
-            stations[i].next = places[i + 1] / L - places[i] / L;
+            stations[i].next = places[i + 1] - places[i];
         }
     }
     for (const Load& load : loads) {
@@ -165,9 +178,9 @@ std::vector<Station> stationsOf(const Beam& beam, const std::vector<Load>& loads
         case LoadKind::Couple: {
             auto at = std::lower_bound(places.begin(), places.end(), load.start) - places.begin();
             if (load.kind == LoadKind::Point) {
-                stations[at].force += load.value / F;
+                stations[at].force += load.value;
             } else {
-                stations[at].couple += load.value / (F * L);
+                stations[at].couple += load.value;
             }
             break;
         }
@@ -175,7 +188,7 @@ std::vector<Station> stationsOf(const Beam& beam, const std::vector<Load>& loads
             // Every place between start and end is a station, so the load covers whole stretches.
             for (std::size_t i = 0; i + 1 < places.size(); ++i) {
                 if (load.start <= places[i] && places[i + 1] <= load.end) {
-                    stations[i].uniform += load.value * L / F;
+                    stations[i].uniform += load.value;
                 }
             }
             break;
@@ -184,19 +197,17 @@ std::vector<Station> stationsOf(const Beam& beam, const std::vector<Load>& loads
     return stations;
 }
 
-// The polynomials of one stretch in u = x - from, in the caller's units, from the state at
-// its start in the solve's scale.
-Piece pieceOf(double from, double to, const State& s, double q, double F, double L, double EI)
+// The polynomials of one stretch in u = x - from under a uniform load w, from the state at
+// its start, in the caller's units: V' = -w, M' = V, EI v'' = -M.
+Piece pieceOf(double from, double to, const State& s, double w, double EI)
 {
-    const double g = F / EI;
     Piece p;
     p.from = from;
     p.to = to;
-    p.shear.c = { F * s[V], -F * q / L, 0, 0, 0 };
-    p.moment.c = { F * L * s[M], F * s[V], -F * q / (2 * L), 0, 0 };
-    p.slope.c = { g * L * L * s[T], -g * L * s[M], -g * s[V] / 2, g / L * q / 6, 0 };
-    p.deflection.c = { g * L * L * L * s[D], g * L * L * s[T], -g * L * s[M] / 2, -g * s[V] / 6,
-        g / L * q / 24 };
+    p.shear.c = { s[V], -w, 0, 0, 0 };
+    p.moment.c = { s[M], s[V], -w / 2, 0, 0 };
+    p.slope.c = { s[T], -s[M] / EI, -s[V] / (2 * EI), w / (6 * EI), 0 };
+    p.deflection.c = { s[D], s[T], -s[M] / (2 * EI), -s[V] / (6 * EI), w / (24 * EI) };
     return p;
 }
 
@@ -248,7 +259,8 @@ Solution::Solution(const Beam& beam, std::span<const Load> loads)
     const double F = reference > 0 ? std::ldexp(1.0, std::ilogb(reference)) : 1.0;
     m_scale = { reference, reference * L, reference * L * L / EI, reference * L * L * L / EI };
 
-    const std::vector<Station> stations = stationsOf(beam, m_loads, F);
+    const std::vector<Station> stations = stationsOf(beam, m_loads);
+    const std::vector<Station> inScale = scaled(stations, F, L);
 
     // The state just before A is zero but for the two values the support leaves open; the
     // state beyond B is linear in them. Each end condition at B is a row of a 2 x 2 system whose
@@ -256,13 +268,13 @@ Solution::Solution(const Beam& beam, std::span<const Load> loads)
     // determinant is at least 1/12.
     const auto open = unknownsAtA(beam.a);
     const auto fixedAtB = conditionsAtB(beam.b);
-    const State loaded = atEndB(State {}, stations);
+    const State loaded = atEndB(State {}, inScale);
     State unit0 {};
     unit0[open[0]] = 1;
     State unit1 {};
     unit1[open[1]] = 1;
     // Without the load, the unknowns' own contributions.
-    std::vector<Station> unloaded = stations;
+    std::vector<Station> unloaded = inScale;
     for (Station& st : unloaded) {
         st.force = st.couple = st.uniform = 0;
     }
@@ -276,19 +288,26 @@ Solution::Solution(const Beam& beam, std::span<const Load> loads)
     start[open[0]] = (b1 * a22 - a12 * b2) / det;
     start[open[1]] = (a11 * b2 - b1 * a21) / det;
 
-    m_reactionA = F * start[V];
-    m_endMomentA = F * L * start[M];
-    State s = start;
+    // From here in the caller's units. Each piece starts from the end values of the one before,
+    // so that a value that does not jump at a boundary is the same double on both sides.
+    const State toUnits { F, F * L, F * L * L / EI, F * L * L * L / EI };
+    State s {};
+    for (int q = 0; q < 4; ++q) {
+        s[q] = start[q] * toUnits[q];
+    }
+    m_reactionA = s[V];
+    m_endMomentA = s[M];
     for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
         const Station& st = stations[i];
         s = across(s, st);
-        m_pieces.push_back(pieceOf(st.x, stations[i + 1].x, s, st.uniform, F, L, EI));
-        s = carry(s, st.uniform, st.next);
+        const Piece& piece = m_pieces.emplace_back(pieceOf(st.x, stations[i + 1].x, s, st.uniform, EI));
+        const double h = piece.to - piece.from;
+        s = { piece.shear(h), piece.moment(h), piece.slope(h), piece.deflection(h) };
     }
     s = across(s, stations.back());
     // The conditions a support sets at B hold exactly.
-    m_reactionB = beam.b == Support::Free ? 0.0 : -F * s[V];
-    m_endMomentB = beam.b == Support::Fixed ? F * L * s[M] : 0.0;
+    m_reactionB = beam.b == Support::Free ? 0.0 : -s[V];
+    m_endMomentB = beam.b == Support::Fixed ? s[M] : 0.0;
 
     findExtremes();
 }
@@ -330,8 +349,8 @@ void Solution::findExtremes()
                 const bool better = best == &e.max ? c.value > best->value : c.value < best->value;
                 if (better) {
                     *best = c;
-                } else if (c.value == best->value && best->isStretch() && c.isStretch() && c.x == best->to) {
-                    // A constant value that goes on over the next piece.
+                } else if (c.value == best->value && c.isStretch() && c.x == best->to) {
+                    // The extreme value goes on over the next piece.
                     best->to = c.to;
                 }
             }
