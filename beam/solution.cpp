@@ -364,8 +364,9 @@ void Solution::findExtremes()
             }
             consider({ piece.from, piece.from, Side::Right, p(0) });
             for (double u : signChanges(p.derivative(), 0, h)) {
+                // Evaluated as value() evaluates it at x.
                 const double x = piece.from + u;
-                consider({ x, x, Side::Right, p(u) });
+                consider({ x, x, Side::Right, p(x - piece.from) });
             }
             consider({ piece.to, piece.to, Side::Left, p(h) });
         }

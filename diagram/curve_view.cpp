@@ -46,7 +46,10 @@ ViewLook lookOf(View view, const Style& s)
 QRectF plotOf(const Painting& p)
 {
     const QRectF& a = p.area();
-    return QRectF(QPointF(p.beamLeft(), a.top() + p.u(64)), QPointF(p.beamRight(), a.bottom() - p.u(64)));
+    // An area too low for the title and the note keeps the curve on its middle line.
+    const double top = std::min(a.top() + p.u(64), a.center().y());
+    const double bottom = std::max(a.bottom() - p.u(64), a.center().y());
+    return QRectF(QPointF(p.beamLeft(), top), QPointF(p.beamRight(), bottom));
 }
 
 struct Sample {

@@ -69,7 +69,8 @@ struct Options {
     bool signs = true; // "+" and "−" in the lobes of a diagram
 };
 
-// What a drawing put where: the frame of a diagram and every label it considered.
+// What a drawing put where: the frame of a diagram (of the model: the beam line) and every
+// label a diagram considered.
 struct Drawn {
     Frame frame;
     std::vector<Label> labels;

@@ -40,7 +40,7 @@ Drawn draw(
     Painting p(painter, area, options.style);
     Drawn drawn;
     if (view == View::Model) {
-        drawModel(p, solution, options);
+        drawn.frame = drawModel(p, solution, options);
     } else {
         drawn = drawDiagram(p, solution, view, options);
     }

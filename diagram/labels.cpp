@@ -77,15 +77,27 @@ std::vector<Label> diagramLabels(const beam::Solution& s, View view, const Optio
     c.addAt(LabelKind::Support, s.length());
 
     // A label that says what a more important one already says at the same place (on either side
-    // of it, or on the stretch the other holds over) goes.
+    // of it, on the stretch the other holds over, or on a piece where the value is constant)
+    // goes.
+    const auto onePlace = [&](const Label& k, const Label& l) {
+        if (l.x >= k.x && l.x <= k.to) {
+            return true;
+        }
+        const double from = std::min(k.x, l.x);
+        const double to = std::max(k.to, l.x);
+        return std::all_of(pieces.begin(), pieces.end(), [&](const beam::Piece& p) {
+            const bool between = p.to > from && p.from < to;
+            return !between || (p.of(q).degree() <= 0 && c.number(p.of(q).c[0]) == l.text);
+        });
+    };
     std::vector<Label> kept;
     for (Label& l : c.labels) {
         l.text = options.labelText ? options.labelText(l) : c.number(l.value);
         if (l.text.isEmpty()) {
             continue;
         }
-        const bool said = std::any_of(kept.begin(), kept.end(),
-            [&](const Label& k) { return k.text == l.text && l.x >= k.x && l.x <= k.to; });
+        const bool said = std::any_of(
+            kept.begin(), kept.end(), [&](const Label& k) { return k.text == l.text && onePlace(k, l); });
         if (!said) {
             kept.push_back(l);
         }

@@ -248,7 +248,7 @@ void drawLengths(Painting& p, const ModelLayout& at, const Solution& s, const Op
 
 } // namespace
 
-void drawModel(Painting& p, const Solution& s, const Options& options)
+Frame drawModel(Painting& p, const Solution& s, const Options& options)
 {
     const ModelLayout at(p, s);
     const QRectF sectionText = drawSection(p, at, s, options);
@@ -259,6 +259,8 @@ void drawModel(Painting& p, const Solution& s, const Options& options)
     drawLoads(p, at, s, options, sectionText);
     drawReactions(p, at, s, options);
     drawLengths(p, at, s, options);
+    const QRectF line(QPointF(p.beamLeft(), at.beamY()), QPointF(p.beamRight(), at.beamY()));
+    return Frame(line, s.length(), 0, 0, false);
 }
 
 void drawEmptyModel(Painting& p, const QString& hint)

@@ -7,7 +7,8 @@
 
 namespace diagram {
 
-void drawModel(Painting& p, const beam::Solution& s, const Options& options);
+// The model's frame is the beam line: px() gives the column of a place on the beam.
+Frame drawModel(Painting& p, const beam::Solution& s, const Options& options);
 Drawn drawDiagram(Painting& p, const beam::Solution& s, View view, const Options& options);
 
 void drawEmptyModel(Painting& p, const QString& hint);
