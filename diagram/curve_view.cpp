@@ -58,7 +58,8 @@ struct Sample {
 };
 
 // Every piece from its start to its end, so that a jump between pieces is a vertical step;
-// straight pieces by their ends, curved ones about once per unit of the style.
+// straight pieces by their ends, curved ones every step or less (a few pixels: the chord
+// of these smooth curves then lies well within a tenth of a pixel of them).
 std::vector<Sample> sampleCurve(const Solution& s, Quantity q, const Frame& f, double step)
 {
     std::vector<Sample> samples;
@@ -326,7 +327,7 @@ Drawn drawDiagram(Painting& p, const Solution& s, View view, const Options& o)
         return { f, {} };
     }
 
-    const std::vector<Sample> samples = sampleCurve(s, q, f, p.u(1));
+    const std::vector<Sample> samples = sampleCurve(s, q, f, p.u(3));
     const QPolygonF curve = curveOf(f, samples);
     shadeCurve(p, f, curve, look);
     for (const QRectF& box : drawBaseLine(p, f.base())) {
