@@ -28,11 +28,10 @@ struct Station {
     double next = 0; // length of the stretch to the next station
 };
 
-// The stations in the solve's scale.
+// The loads and lengths of the stations in the solve's scale.
 std::vector<Station> scaled(std::vector<Station> stations, double F, double L)
 {
     for (Station& st : stations) {
-        st.x /= L;
         st.force /= F;
         st.couple /= F * L;
         st.uniform *= L / F;
@@ -105,25 +104,22 @@ bool isMechanism(Support a, Support b)
     return (a == Support::Free && b != Support::Fixed) || (a == Support::Pin && b == Support::Free);
 }
 
-bool finite(double v)
-{
-    return std::isfinite(v);
-}
-
 void check(const Beam& beam, std::span<const Load> loads)
 {
-    if (!finite(beam.length) || !(beam.length > 0)) {
+    if (!std::isfinite(beam.length) || !(beam.length > 0)) {
         throw BeamError("the length of the beam is not a positive finite number");
     }
-    if (!finite(beam.EI) || !(beam.EI > 0)) {
+    if (!std::isfinite(beam.EI) || !(beam.EI > 0)) {
         throw BeamError("EI is not a positive finite number");
     }
     for (const Load& load : loads) {
-        if (!finite(load.value) || !finite(load.start) || !finite(load.end)) {
+        // Only a uniform load has an end.
+        const double end = load.kind == LoadKind::Uniform ? load.end : load.start;
+        if (!std::isfinite(load.value) || !std::isfinite(load.start) || !std::isfinite(end)) {
             throw BeamError("a load is not a finite number");
         }
-        const double from = std::min(load.start, load.end);
-        const double to = std::max(load.start, load.end);
+        const double from = std::min(load.start, end);
+        const double to = std::max(load.start, end);
         if (from < 0 || to > beam.length) {
             throw BeamError("a load lies outside the beam");
         }
