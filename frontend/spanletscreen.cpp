@@ -7,6 +7,7 @@
 #include "request/formstate.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QPushButton>
 
 #include <cstdlib>
@@ -99,6 +101,10 @@ SpanletScreen::SpanletScreen(QWidget* parent)
 
     for (QLineEdit* edit : c.inputs) {
         connect(edit, &QLineEdit::returnPressed, this, &SpanletScreen::CalBtnClicked);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { unmark(edit); });
+    }
+    for (QComboBox* picker : { c.A, c.B }) {
+        connect(picker, &QComboBox::currentTextChanged, this, [this, picker] { unmark(picker); });
     }
     for (QLabel* view : c.pictures) {
         view->installEventFilter(this);
@@ -280,11 +286,68 @@ std::optional<request::CalcRecord> SpanletScreen::calculate()
         assign(&SpanletScreen::m_L, &SpanletScreen::LChanged, *record.span);
     }
     if (!record.ok()) {
-        new PopupErr(window());
+        auto* err = new PopupErr(window(), record.refusal->reason);
+        markRefused(*record.refusal, err->popup);
         return std::nullopt;
     }
     publish(record);
     return record;
+}
+
+QWidget* SpanletScreen::control(const QString& name) const
+{
+    if (QWidget* edit = input(name)) {
+        return edit;
+    }
+    return support(name);
+}
+
+QStringList SpanletScreen::markedFields() const
+{
+    QStringList names;
+    for (const QWidget* w : marked_) {
+        names << w->objectName();
+    }
+    return names;
+}
+
+void SpanletScreen::markRefused(const request::Refusal& refusal, QDialog* popup)
+{
+    for (QWidget* w : QList<QWidget*>(marked_)) {
+        unmark(w);
+    }
+    for (const QString& name : refusal.fields) {
+        QWidget* w = control(name);
+        if (w == nullptr) {
+            continue;
+        }
+        w->setStyleSheet(QStringLiteral("border: 2px solid #c62828; background: #fdecea;"));
+        w->setToolTip(refusal.reason);
+        w->setAccessibleDescription(refusal.reason);
+        marked_ << w;
+    }
+    if (marked_.isEmpty() || popup == nullptr) {
+        return;
+    }
+    QPointer<QWidget> first = marked_.first();
+    connect(popup, &QDialog::finished, this, [first] {
+        if (first != nullptr) {
+            first->setFocus(Qt::OtherFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(first.data())) {
+                edit->selectAll();
+            }
+        }
+    });
+}
+
+void SpanletScreen::unmark(QWidget* w)
+{
+    if (!marked_.removeOne(w)) {
+        return;
+    }
+    w->setStyleSheet(QString());
+    w->setToolTip(QString());
+    w->setAccessibleDescription(QString());
 }
 
 std::optional<QStringList> SpanletScreen::CalBtnClicked()

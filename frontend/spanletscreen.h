@@ -14,6 +14,7 @@
 #include <optional>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 
@@ -94,6 +95,10 @@ public:
 
     // Where the handlers' diagnostic lines go; standard output by default.
     void setRequestOptions(const request::RequestOptions& options);
+    // The controls that the last refusal named and that have not changed
+    // since ("A", "L1"), in the form's order.
+    QStringList markedFields() const;
+
     // The record of the last successful calculation.
     const std::optional<request::CalcRecord>& lastRecord() const { return last_; }
 
@@ -161,6 +166,11 @@ private:
     // on a refusal, the error popup.
     std::optional<request::CalcRecord> calculate();
     QString text(request::Field f) const;
+    QWidget* control(const QString& name) const;
+    // Marks the named controls until they change, says why in their tool
+    // tips, and gives the first one the focus when the popup closes.
+    void markRefused(const request::Refusal& refusal, QDialog* popup);
+    void unmark(QWidget* control);
     void showPicture(request::Picture p);
     void fitPicture(QLabel* view);
 
@@ -169,6 +179,7 @@ private:
     std::optional<request::CalcRecord> last_;
     QHash<QLabel*, QPixmap> pictures_; // unscaled picture of each picture view
     std::array<QString, 4> shownPaths_;
+    QList<QWidget*> marked_;
 
     QString m_A { QStringLiteral("") };
     QString m_B { QStringLiteral("") };

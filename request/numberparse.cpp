@@ -15,9 +15,10 @@ namespace {
 
 bool isWhite(char32_t c)
 {
-    // Unicode White_Space plus the ASCII information separators, which the
-    // trimming of typed numbers has always treated as blanks.
-    return QChar::isSpace(c) || (c >= 0x1c && c <= 0x1f);
+    // Unicode White_Space. QChar::isSpace also counts the ASCII information
+    // separators U+001C..U+001F, which are not white space: a text holding
+    // one is not a number.
+    return QChar::isSpace(c) && !(c >= 0x1c && c <= 0x1f);
 }
 
 int decimalDigit(char32_t c)

@@ -5,6 +5,7 @@
 // that the report can take a record without the request library.
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -91,11 +92,13 @@ struct Result {
     bool operator==(const Result&) const = default;
 };
 
-// Why a request was refused: the diagnostic line it printed, and a sentence
-// for a person (empty where none is given).
+// Why a request was refused: the diagnostic line it printed, one sentence
+// for a person that says what to change, and the controls it names ("A",
+// "L1"), in the form's order; none where no input is at fault by itself.
 struct Refusal {
     QString line;
     QString reason;
+    QStringList fields;
     bool operator==(const Refusal&) const = default;
 };
 

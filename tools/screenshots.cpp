@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -42,6 +43,17 @@ void fill(SpanletScreen* screen, const char* a, const char* b,
     for (const auto& [name, text] : texts) {
         screen->input(QString::fromLatin1(name))->setText(QString::fromLatin1(text));
     }
+}
+
+// The window with the open popup drawn over it where it stands on the screen.
+void saveWithPopup(QWidget* window, QWidget* popup, const QString& dir, const char* name)
+{
+    settle();
+    QPixmap shot = window->grab();
+    QPainter painter(&shot);
+    painter.drawPixmap(popup->geometry().topLeft() - window->geometry().topLeft(), popup->grab());
+    painter.end();
+    shot.save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
 }
 
 ModalPopup* lastPopup()
@@ -90,6 +102,17 @@ int main(int argc, char** argv)
         { { "W", "0" }, { "w", "2.5" }, { "L1", "1" }, { "L2", "4" }, { "L3", "1" }, { "x", "3" } });
     screen->CalBtnClicked();
     save(window, out, "window-ff10-results");
+
+    // A refusal: the popup's sentence and the marked fields behind it.
+    fill(screen, "Pin", "Pin",
+        { { "W", "10" }, { "w", "0" }, { "L1", "2,5" }, { "L2", "3" }, { "L3", "0" }, { "x", "1" }, { "E", "" } });
+    screen->CalBtnClicked();
+    saveWithPopup(window, lastPopup(), out, "popup-error-refusal");
+    lastPopup()->dismiss();
+    settle();
+    save(window, out, "window-refused-fields");
+    fill(screen, "Fix", "Fix",
+        { { "W", "0" }, { "w", "2.5" }, { "L1", "1" }, { "L2", "4" }, { "L3", "1" }, { "x", "3" }, { "E", "205000" } });
 
     screen->htmlBtnClicked();
     save(lastPopup(), out, "popup-message-report");
