@@ -9,24 +9,11 @@
 
 namespace {
 
-// The inputs of one request, set straight into the controls in the order
-// supports, loads, lengths, position, section.
-struct Request {
-    QString A = "Pin", B = "Pin";
-    QString W = "10", w = "0", Mo = "0", L1 = "2", L2 = "3", L3 = "0", x = "1";
-    QString Aw = "1", Z = "1", I = "1", E = "1";
-};
-
-void setInputs(const Window& win, const Request& r)
+// A simply supported beam under a point load, W = 10 at L1 = 2 with L2 = 3,
+// results at x = 1: every refusal below changes one thing of it.
+Request pointLoad()
 {
-    win.choose("A", r.A);
-    win.choose("B", r.B);
-    const std::pair<const char*, QString> texts[] = { { "W", r.W }, { "w", r.w }, { "Mo", r.Mo },
-        { "L1", r.L1 }, { "L2", r.L2 }, { "L3", r.L3 }, { "x", r.x }, { "Aw", r.Aw }, { "Z", r.Z },
-        { "I", r.I }, { "E", r.E } };
-    for (const auto& [name, text] : texts) {
-        win.edit(name)->setText(text);
-    }
+    return Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1" };
 }
 
 // Some fields the form state rules would hold at 0; the command line and case
@@ -50,8 +37,6 @@ QString popupSentence()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Request)
-
 class RefusalTest : public QObject {
     Q_OBJECT
 private slots:
@@ -72,7 +57,7 @@ void RefusalTest::refusal_says_what_to_change_and_where_data()
     QTest::addColumn<QStringList>("marked");
 
     const auto with = [](auto change) {
-        Request r;
+        Request r = pointLoad();
         change(r);
         return r;
     };
@@ -151,10 +136,10 @@ void RefusalTest::refusal_says_what_to_change_and_where_data()
                                            << "Cal. by case pp1\n"
                                            << "" << QStringList {};
     QTest::addRow("L3 with a point load")
-        << Request {} << "L3=2"
+        << pointLoad() << "L3=2"
         << "L3 must be 0 for a point load or a couple.\n"
         << "L3 must be 0 for a point load or a couple: L2 runs from the load to B" << QStringList { "L3" };
-    QTest::addRow("two loads") << Request {} << "w=2"
+    QTest::addRow("two loads") << pointLoad() << "w=2"
                                << "There is no result for this case.\n"
                                << "Both W and w are set: choose one load" << QStringList { "W", "w" };
     QTest::addRow("result out of range")
@@ -214,7 +199,7 @@ void RefusalTest::refusal_says_what_to_change_and_where()
 void RefusalTest::marks_stay_until_the_field_changes()
 {
     Window win;
-    Request r;
+    Request r = pointLoad();
     r.x = "one";
     r.E = "";
     setInputs(win, r);
@@ -268,7 +253,7 @@ void RefusalTest::no_infinity_or_nan_is_published()
     QFETCH(QString, line);
     for (const auto& [a, b] : { std::pair { "Pin", "Pin" }, std::pair { "Fix", "Fix" } }) {
         Window win;
-        Request r;
+        Request r = pointLoad();
         r.A = a;
         r.B = b;
         setInputs(win, r);
