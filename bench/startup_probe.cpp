@@ -1,13 +1,13 @@
 // The program's start-up, ending as soon as the window has been shown and
 // painted once; bench/startup.sh times whole runs of it.
-#include "spanletapp.h"
+#include "frontend/spanletapp.h"
 
 #include <QApplication>
 #include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    return spanletMain(argc, argv, [](QMainWindow& window) {
+    return frontend::spanletMain(argc, argv, [](QMainWindow& window) {
         window.repaint();
         QApplication::quit();
     });

@@ -1,9 +1,7 @@
 // One calculate request through the real screen: from the calculate handler
 // to the published result fields, on the offscreen platform.
-#include "popups.h"
-#include "report/report.h"
-#include "resourcedir.h"
-#include "spanletscreen.h"
+#include "frontend/spanletapp.h"
+#include "frontend/spanletscreen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,7 +16,7 @@
 
 namespace {
 
-SpanletScreen* screen = nullptr;
+frontend::SpanletScreen* screen = nullptr;
 
 void calculateRequest(benchmark::State& state)
 {
@@ -35,13 +33,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    if (!unpackResources(dir.path(), nullptr)) {
+    if (!frontend::prepareData({ dir.path(), true }, nullptr)) {
         return 1;
     }
-    setResourcePath(dir.path());
     QMainWindow window;
     window.resize(1280, 720);
-    screen = new SpanletScreen(&window);
+    screen = new frontend::SpanletScreen(&window);
     window.setCentralWidget(screen);
     window.show();
     screen->support("A")->setCurrentText("Pin");

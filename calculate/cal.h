@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagnostics.h"
 #include "value.h"
 
 #include <string>
@@ -62,6 +63,9 @@ public:
 
 protected:
     void clearAuxiliary();
+    // Hands one diagnostic line ("e") to the request's sink.
+    void print(const std::string& line) const;
+    DiagnosticSink sink_ = diagnostic;
     // Sx at x == L1 under a point load between two supports: the shear jumps
     // by W there, so the larger magnitude of its two sides is reported, and
     // the integer zero where the load stands on the support at A itself.

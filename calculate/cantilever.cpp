@@ -41,7 +41,7 @@ std::string Cal::nf1()
             dx_fmla = "dx = 0";
         }
     } else {
-        diagnostic("e");
+        print("e");
     }
 
     Smax = abs(W);
@@ -102,7 +102,7 @@ std::string Cal::nf10()
             dx_fmla = "dx = 0";
         }
     } else {
-        diagnostic("e");
+        print("e");
     }
 
     Smax = abs(reaction2);
@@ -149,7 +149,7 @@ std::string Cal::nf100()
             dx_fmla = "dx = 0";
         }
     } else {
-        diagnostic("e");
+        print("e");
     }
 
     Mmax = abs(Mo);

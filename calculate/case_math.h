@@ -5,6 +5,7 @@
 // formula text shows; ^ is power(), SQRT is the checked root().
 
 #include "mathops.h"
+#include "number.h"
 #include "value.h"
 #include "zero_slope.h"
 

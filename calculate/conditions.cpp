@@ -1,6 +1,6 @@
 #include "conditions.h"
 
-#include "value.h"
+#include "diagnostics.h"
 
 #include <utility>
 
@@ -8,7 +8,7 @@ namespace calculate {
 
 namespace {
 
-std::string boundaryLetter(const std::string& support)
+std::string boundaryLetter(const std::string& support, const DiagnosticSink& sink)
 {
     if (support == "None") {
         return "n";
@@ -19,29 +19,31 @@ std::string boundaryLetter(const std::string& support)
     if (support == "Fix") {
         return "f";
     }
-    diagnostic("e");
+    sink("e");
     return {};
 }
 
 } // namespace
 
-Conditions::Conditions(std::string A, std::string B, double W, double w, double Mo)
+Conditions::Conditions(
+    std::string A, std::string B, double W, double w, double Mo, const EngineOptions& options)
     : A(std::move(A))
     , B(std::move(B))
     , W(W)
     , w(w)
     , Mo(Mo)
+    , sink_(options.sink)
 {
 }
 
 std::string Conditions::bndry1_check() const
 {
-    return boundaryLetter(A);
+    return boundaryLetter(A, sink_);
 }
 
 std::string Conditions::bndry2_check() const
 {
-    return boundaryLetter(B);
+    return boundaryLetter(B, sink_);
 }
 
 int Conditions::load_check()

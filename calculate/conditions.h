@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diagnostics.h"
+
 #include <string>
 
 namespace calculate {
@@ -8,10 +10,11 @@ namespace calculate {
 // code is bndry1_check() + bndry2_check() + std::to_string(load_check()).
 class Conditions {
 public:
-    Conditions(std::string A, std::string B, double W, double w, double Mo);
+    Conditions(
+        std::string A, std::string B, double W, double w, double Mo, const EngineOptions& options = {});
 
     // Boundary letter of A or B: "n" (None), "p" (Pin), "f" (Fix); any other
-    // text prints "e" and gives the empty text.
+    // text hands "e" to the options' sink and gives the empty text.
     std::string bndry1_check() const;
     std::string bndry2_check() const;
 
@@ -25,6 +28,9 @@ public:
     double w;
     double Mo;
     int LC = 0;
+
+private:
+    DiagnosticSink sink_;
 };
 
 } // namespace calculate

@@ -83,7 +83,7 @@ std::string Cal::ff1()
             dx_fmla = "dx = 0";
         }
     } else {
-        diagnostic("e");
+        print("e");
     }
 
     Smax = largestEndShear(reaction1, reaction2);
@@ -174,7 +174,7 @@ std::string Cal::ff10()
             dx_fmla = "dx = 0";
         }
     } else {
-        diagnostic("e");
+        print("e");
     }
 
     Smax = largestEndShear(reaction1, reaction2);
@@ -251,7 +251,7 @@ std::string Cal::ff100()
             dx_fmla = "dx = 0";
         }
     } else {
-        diagnostic("e");
+        print("e");
     }
 
     Smax = abs(reaction2);
@@ -296,7 +296,7 @@ std::string Cal::ff100()
             dmax_fmla = "dmax = 0";
         }
     } else {
-        diagnostic("e");
+        print("e");
     }
     return "Cal. by case ff100";
 }

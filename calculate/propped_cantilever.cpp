@@ -57,6 +57,7 @@ std::string Cal::pf1()
             dx = r2(W * L1 * power(L2, 2.0) * x / (4.0 * E * I * L)
                     * (1.0 - (2.0 * L + L1) * power(x, 2.0) / (3.0 * power(L, 2.0) * L1))
                 + W * power(x - L1, 3.0) / (6.0 * E * I));
+            // The lower-case "l1" is the established text; keep it.
             dx_fmla = "dx = WL1*L2^2*x / 4EIL * {1 - (2L+L1)*x^2 / (3*L^2*L1)} + W(x-l1)^3/6EI";
             if (x == L) {
                 Mx = abs(M2);
@@ -73,7 +74,7 @@ std::string Cal::pf1()
             dx_fmla = "dx = 0";
         }
     } else {
-        diagnostic("e");
+        print("e");
     }
 
     Smax = largestEndShear(reaction1, reaction2);
@@ -93,9 +94,10 @@ std::string Cal::pf1()
     } else if (L1 <= L * (root(2.0) - 1.0)) {
         dmax = r2(W * L1 * power(L2, 3.0) * power(L + L1, 3.0)
             / (3.0 * E * I * power(3.0 * power(L, 2.0) - power(L1, 2.0), 2.0)));
+        // The stray "}" before the closing bracket is the established text; keep it.
         dmax_fmla = "dmax = WL1*L2^3*(L+L1)^3/{3EI*(3*L^2-L1^2)^2} : [x=L(L^2+L1^2)/(3L^2-L1^2)}]";
     } else {
-        diagnostic("e");
+        print("e");
     }
     return "Cal. by case pf1";
 }
@@ -182,7 +184,7 @@ std::string Cal::pf10()
             dx_fmla = "dx = 0";
         }
     } else {
-        diagnostic("e");
+        print("e");
     }
 
     Smax = largestEndShear(reaction1, reaction2);
@@ -251,7 +253,7 @@ std::string Cal::pf100()
             dx_fmla = "dx = -Mo*L*x/4EI * (1 - 2x/L + x^2/L^2)";
         }
     } else {
-        diagnostic("e");
+        print("e");
     }
 
     Smax = shear;
@@ -284,9 +286,11 @@ std::string Cal::pf100()
         const double d2 = r2(-Mo * power(power(L, 2.0) - 3.0 * power(L1, 2.0), 3.0)
             / (27.0 * E * I * power(power(L, 2.0) - power(L1, 2.0), 2.0)));
         dmax = d2;
+        // Without its closing "]" where d2 alone is formed: the established
+        // text, kept as it is; d2Text above is the one of the comparison.
         dmax_fmla = "dmax = -Mo(L^2-3*L1^2)^3 / 27EI(L^2-L1^2)^2 : [x=L(L^2+3L1^2)/3(L^2-L1^2)";
     } else {
-        diagnostic("e");
+        print("e");
     }
     return "Cal. by case pf100";
 }

@@ -1,5 +1,7 @@
 #include "results.h"
+
 #include "case_math.h"
+#include "catalogue.h"
 
 #include <string_view>
 #include <utility>
@@ -7,53 +9,6 @@
 namespace calculate {
 
 namespace {
-
-using CaseMethod = std::string (Cal::*)();
-
-struct DispatchRow {
-    std::string_view code;
-    CaseMethod method; // nullptr: a combined-load code with no formulas
-};
-
-// Codes with A fixed and B free or pinned run the nf and pf methods with the
-// inputs unchanged; their numbers hold in the mirrored reading, with L1 and x
-// taken from B.
-constexpr DispatchRow dispatchTable[] = {
-    { "nf1", &Cal::nf1 },
-    { "fn1", &Cal::nf1 },
-    { "nf10", &Cal::nf10 },
-    { "fn10", &Cal::nf10 },
-    { "nf11", &Cal::nf11 },
-    { "fn11", &Cal::nf11 },
-    { "nf100", &Cal::nf100 },
-    { "fn100", &Cal::nf100 },
-    { "nf110", nullptr },
-    { "fn110", nullptr },
-    { "nf111", nullptr },
-    { "fn111", nullptr },
-    { "pp1", &Cal::pp1 },
-    { "pp10", &Cal::pp10 },
-    { "pp11", nullptr },
-    { "pp100", &Cal::pp100 },
-    { "pf1", &Cal::pf1 },
-    { "fp1", &Cal::pf1 },
-    { "pf10", &Cal::pf10 },
-    { "fp10", &Cal::pf10 },
-    { "pf11", nullptr },
-    { "fp11", nullptr },
-    { "pf100", &Cal::pf100 },
-    { "fp100", &Cal::pf100 },
-    { "pf110", nullptr },
-    { "fp110", nullptr },
-    { "pf111", nullptr },
-    { "fp111", nullptr },
-    { "ff1", &Cal::ff1 },
-    { "ff10", &Cal::ff10 },
-    { "ff11", nullptr },
-    { "ff100", &Cal::ff100 },
-    { "ff110", nullptr },
-    { "ff111", nullptr },
-};
 
 ValueText pairOf(const Value& v, std::string_view fmla)
 {
@@ -68,8 +23,9 @@ ValueText pairOf(double v, std::string_view fmla)
 } // namespace
 
 Results::Results(double W_, double x_, double w_, double Mo_, double L1_, double L2_, double L3_, double L_,
-    double Aw_, double Z_, double I_, double E_, std::string CND_)
+    double Aw_, double Z_, double I_, double E_, std::string CND_, const EngineOptions& options)
 {
+    sink_ = options.sink;
     W = W_;
     x = x_;
     w = w_;
@@ -84,15 +40,15 @@ Results::Results(double W_, double x_, double w_, double Mo_, double L1_, double
     E = E_;
     CND = std::move(CND_);
 
-    for (const DispatchRow& row : dispatchTable) {
-        if (row.code == CND) {
-            if (row.method != nullptr) {
-                diagnostic((this->*row.method)());
-            }
-            return;
+    // Codes with A fixed and B free or pinned run the nf and pf methods with
+    // the inputs unchanged.
+    if (const CaseEntry* entry = findCase(CND)) {
+        if (entry->method != nullptr) {
+            print((this->*entry->method)());
         }
+        return;
     }
-    diagnostic("e");
+    print("e");
 }
 
 bool Results::complete() const
@@ -168,33 +124,17 @@ ValueText Results::SgmMax()
     return pairOf(Sgmmax, Sgmmax_fmla);
 }
 
+std::array<Results::Named, 12> Results::all()
+{
+    return { { { "R1", Reaction1() }, { "R2", Reaction2() }, { "Sx", ShearX() }, { "Mx", MomentX() },
+        { "Taux", TauX() }, { "Sgmx", SgmX() }, { "dx", DeflectionX() }, { "Smax", ShearMax() },
+        { "Mmax", MomentMax() }, { "Taumax", TauMax() }, { "Sgmmax", SgmMax() }, { "dmax", DeflectionMax() } } };
+}
+
 std::array<std::string, 8> Results::SubFmla() const
 {
     return { std::string(c_fmla), std::string(cdash_fmla), std::string(M1_fmla), std::string(M2_fmla),
         std::string(M3_fmla), std::string(d1_fmla), std::string(d2_fmla), std::string(d3_fmla) };
-}
-
-void Cal::setShearUnderPointLoad(double reaction1, double reaction2)
-{
-    if (L1 != 0.0) {
-        Sx = casemath::largestEndShear(reaction1, reaction2);
-        Sx_fmla = casemath::sxAtPointLoad;
-    } else {
-        Sx = casemath::intZero;
-        Sx_fmla = "Sx = 0";
-    }
-}
-
-void Cal::clearAuxiliary()
-{
-    c_fmla = {};
-    cdash_fmla = {};
-    M1_fmla = {};
-    M2_fmla = {};
-    M3_fmla = {};
-    d1_fmla = {};
-    d2_fmla = {};
-    d3_fmla = {};
 }
 
 } // namespace calculate

@@ -4,11 +4,16 @@
 
 #include <array>
 #include <string>
-#include <utility>
+#include <string_view>
 
 namespace calculate {
 
-using ValueText = std::pair<std::string, std::string>; // number text, formula text
+// One result as the engine hands it out.
+struct ValueText {
+    std::string text; // the number text: "6.0", "0", "---"
+    std::string formula; // the formula text that produced it
+    bool operator==(const ValueText&) const = default;
+};
 
 // The result record of one calculation. The constructor stores the inputs,
 // runs the case method that the case code selects and prints its completion
@@ -17,7 +22,7 @@ using ValueText = std::pair<std::string, std::string>; // number text, formula t
 class Results : public Cal {
 public:
     Results(double W, double x, double w, double Mo, double L1, double L2, double L3, double L, double Aw,
-        double Z, double I, double E, std::string CND);
+        double Z, double I, double E, std::string CND, const EngineOptions& options = {});
 
     // True when all eight values were set by a case method. A code without a
     // case method, a combined-load code or a position in no region leaves the
@@ -36,6 +41,14 @@ public:
     ValueText TauMax(); // Taumax = r2(Smax / Aw)
     ValueText SgmMax(); // Sgmmax = r2(Mmax / Z)
     ValueText DeflectionMax() const;
+
+    // The twelve results by name ("R1" ... "dmax"), in the order they are
+    // published: every accessor above, called once each.
+    struct Named {
+        std::string_view name;
+        ValueText value;
+    };
+    std::array<Named, 12> all();
 
     // c, cdash, M1, M2, M3, d1, d2, d3 formula texts, in that order.
     std::array<std::string, 8> SubFmla() const;

@@ -41,7 +41,7 @@ std::string Cal::pp1()
             + W * power(x - L1, 3.0) / (6.0 * E * I));
         dx_fmla = "dx = WL*L2*x/6EI * (1-L2^2/L^2-x^2/L^2) + W(x-L1)^3/6EI";
     } else {
-        diagnostic("e");
+        print("e");
     }
 
     Smax = largestEndShear(reaction1, reaction2);
@@ -58,7 +58,7 @@ std::string Cal::pp1()
             * root((power(L, 2.0) - power(L1, 2.0)) / 3.0));
         dmax_fmla = "dmax = WL1*(L^2-L1^2)/9EIL * SQRT{(L^2-L1^2)/3} : [x=L-SQRT{(L^2-L1^2)/3}]";
     } else {
-        diagnostic("e");
+        print("e");
     }
     return "Cal. by case pp1";
 }
@@ -120,7 +120,7 @@ std::string Cal::pp10()
         dx = dxAfter(x);
         dx_fmla = "dx = 1/EI * {w/24*(x-L1)^4 - w/24*(x-L1-L2)^4 - R1/6*x^3 + cx}";
     } else {
-        diagnostic("e");
+        print("e");
     }
 
     Smax = largestEndShear(reaction1, reaction2);
@@ -194,7 +194,7 @@ std::string Cal::pp100()
             dx_fmla = "dx = -Mo*L*x/3EI * (1 - 3x/2L + x^2/2L^2)";
         }
     } else {
-        diagnostic("e");
+        print("e");
     }
 
     Smax = abs(reaction2);
@@ -246,7 +246,7 @@ std::string Cal::pp100()
             setEndMoment();
         }
     } else {
-        diagnostic("e");
+        print("e");
     }
     return "Cal. by case pp100";
 }

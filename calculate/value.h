@@ -4,20 +4,6 @@
 
 namespace calculate {
 
-// Prints one diagnostic line on standard output and flushes it at once, so
-// that lines from the engine and the front end keep their order.
-void diagnostic(const std::string& line);
-
-// Rounds the exact decimal value of v to 2 (r2) or 3 (r3) decimal places, an
-// exact tie going to the even digit; a zero result keeps the sign of v and
-// NaN or infinity come back unchanged.
-double r2(double v);
-double r3(double v);
-
-// Shortest round-trip text of a double: fixed notation for decimal exponents
-// -4 to 15, otherwise d.ddde+XX; "nan", "inf", "-inf"; "-0.0" for negative zero.
-std::string numberText(double v);
-
 // A result value: not yet computed, a computed double, the integer zero a
 // case stores as a constant, or the text "---" of a reaction not reported.
 class Value {

@@ -1,23 +1,36 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
-// Loads a layout description (.ui file) from the resource directory into
-// parent. Returns nullptr, after printing the loader's reason, when the file
-// is missing or malformed.
-QWidget* loadForm(const QString& fileName, QWidget* parent);
+namespace frontend {
 
-// Reports a control that the layout file lacks, on standard error.
-void reportMissingControl(const char* name, const char* type);
+// A control that a layout file must hold: its object name and class.
+struct RequiredControl {
+    QString name;
+    const char* className;
+};
 
-// The child of form named name, which must be of type T; a missing or
-// mistyped control is a broken layout file and is reported once.
-template <typename T> T* requireChild(QWidget* form, const char* name)
+// The controls that the program reads from each shipped layout file
+// ("spanletscreen.ui", "popupmenu1.ui" ...); empty for any other file.
+QList<RequiredControl> requiredControls(const QString& fileName);
+
+struct LoadedForm {
+    QWidget* form = nullptr; // null when loading failed
+    QString error; // when failed: the file and what is wrong with it
+};
+
+// Loads a layout file from the resource directory into parent and checks
+// every required control by name and class. A missing, unreadable or broken
+// file, or a control missing or of another class, fails as a whole: the form
+// is deleted, and the message names the file and the first control missing.
+LoadedForm loadForm(const QString& fileName, QWidget* parent);
+
+// A control of a form that loadForm has checked.
+template <typename T> T* control(QWidget* form, const QString& name)
 {
-    T* child = form == nullptr ? nullptr : form->findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) {
-        reportMissingControl(name, T::staticMetaObject.className());
-    }
-    return child;
+    return form->findChild<T*>(name);
 }
+
+} // namespace frontend

@@ -1,6 +1,6 @@
-#include "spanletapp.h"
+#include "frontend/spanletapp.h"
 
 int main(int argc, char** argv)
 {
-    return spanletMain(argc, argv);
+    return frontend::spanletMain(argc, argv);
 }

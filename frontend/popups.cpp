@@ -1,6 +1,6 @@
-#include "popups.h"
+#include "frontend/popups.h"
 
-#include "formloader.h"
+#include "frontend/formloader.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace frontend {
 
 ModalPopup::ModalPopup(QWidget* window, const QString& title, double widthShare, double heightShare)
     : QDialog(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -50,16 +52,15 @@ PopupPanel::PopupPanel(const QString& formFile, QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    form_ = loadForm(formFile, this);
+    const LoadedForm loaded = loadForm(formFile, this);
+    form_ = loaded.form;
     if (form_ != nullptr) {
         layout->addWidget(form_);
-        if (auto* close = requireChild<QPushButton>(form_, "closeBtn")) {
-            connect(close, &QPushButton::clicked, this, [this] {
-                if (popup_close) {
-                    popup_close();
-                }
-            });
-        }
+        connect(control<QPushButton>(form_, QStringLiteral("closeBtn")), &QPushButton::clicked, this, [this] {
+            if (popup_close) {
+                popup_close();
+            }
+        });
     }
 }
 
@@ -71,11 +72,10 @@ PopupMenu1::PopupMenu1(QWidget* parent)
 PopupMenu2::PopupMenu2(QWidget* parent, const QString& detail)
     : PopupPanel(QStringLiteral("popupmenu2.ui"), parent)
 {
-    if (!detail.isEmpty()) {
-        if (auto* message = requireChild<QLabel>(form_, "message")) {
-            message->setTextFormat(Qt::PlainText);
-            message->setText(detail);
-        }
+    if (!detail.isEmpty() && form_ != nullptr) {
+        auto* message = control<QLabel>(form_, QStringLiteral("message"));
+        message->setTextFormat(Qt::PlainText);
+        message->setText(detail);
     }
 }
 
@@ -101,11 +101,10 @@ QString PopupMenu3::html_path()
 PopupMenu3::PopupMenu3(QWidget* parent)
     : PopupPanel(QStringLiteral("popupmenu3.ui"), parent)
 {
-    if (auto* text = requireChild<QLabel>(form_, "htmlText")) {
-        text->setText(html);
-    }
-    if (auto* open = requireChild<QPushButton>(form_, "openBtn")) {
-        connect(open, &QPushButton::clicked, this, &PopupMenu3::Open_html);
+    if (form_ != nullptr) {
+        control<QLabel>(form_, QStringLiteral("htmlText"))->setText(html);
+        connect(control<QPushButton>(form_, QStringLiteral("openBtn")), &QPushButton::clicked, this,
+            &PopupMenu3::Open_html);
     }
 }
 
@@ -148,3 +147,5 @@ PopupOutput::PopupOutput(QWidget* window)
 {
     open(window, new PopupMenu3(nullptr), QStringLiteral("Message"), 0.5, 0.3);
 }
+
+} // namespace frontend

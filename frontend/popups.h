@@ -9,6 +9,8 @@
 
 class QLabel;
 
+namespace frontend {
+
 // A window-modal popup that a click outside, Escape or the title bar cannot
 // dismiss: it closes only through its controller's popup_close.
 class ModalPopup : public QDialog {
@@ -95,3 +97,5 @@ class PopupOutput : public PopupController {
 public:
     explicit PopupOutput(QWidget* window);
 };
+
+} // namespace frontend

@@ -1,4 +1,4 @@
-#include "resourcedir.h"
+#include "frontend/resourcedir.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+namespace frontend {
 
 namespace {
 
@@ -77,3 +79,5 @@ QString reportBaseDir()
 {
     return isPackaged() ? resourcePath() : QCoreApplication::applicationDirPath();
 }
+
+} // namespace frontend

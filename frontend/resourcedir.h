@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace frontend {
+
 // Where the data files are read from: in the packaged form the per-user data
 // directory into which the compiled-in files are unpacked, otherwise the
 // working directory at start.
@@ -22,3 +24,5 @@ bool unpackResources(const QString& dir, QString* error);
 // The directory of report.html: the resource directory when packaged, the
 // program's own directory otherwise.
 QString reportBaseDir();
+
+} // namespace frontend

@@ -1,9 +1,9 @@
-#include "spanletapp.h"
+#include "frontend/spanletapp.h"
 
-#include "popups.h"
+#include "frontend/popups.h"
+#include "frontend/resourcedir.h"
+#include "frontend/spanletscreen.h"
 #include "report/report.h"
-#include "resourcedir.h"
-#include "spanletscreen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <cstdio>
+
+namespace frontend {
 
 namespace {
 
@@ -39,6 +41,25 @@ int SpanletApp::run(const std::function<void(QMainWindow&)>& onShown)
     return QApplication::exec();
 }
 
+bool prepareData(const StartupOptions& options, QString* error)
+{
+    // The packaged program carries its data files and unpacks them per user;
+    // otherwise they are read from the working directory.
+    bool ok = true;
+    QString dir = options.dataDir;
+    if (options.unpack) {
+        if (dir.isEmpty()) {
+            dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        }
+        ok = unpackResources(dir, error);
+    } else if (dir.isEmpty()) {
+        dir = QDir::currentPath();
+    }
+    setResourcePath(dir);
+    PopupMenu3::setReportPath(report::reportPath(reportBaseDir()));
+    return ok;
+}
+
 int spanletMain(int argc, char** argv, const std::function<void(QMainWindow&)>& onShown)
 {
     QApplication::setApplicationName(QStringLiteral("spanlet"));
@@ -48,20 +69,13 @@ int spanletMain(int argc, char** argv, const std::function<void(QMainWindow&)>& 
     QApplication::setDesktopFileName(QStringLiteral("org.spanlet.Spanlet"));
     QApplication app(argc, argv);
 
-    // The packaged program carries its data files and unpacks them per user;
-    // otherwise they are read from the working directory.
-    if (isPackaged()) {
-        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        QString error;
-        if (!unpackResources(dir, &error)) {
-            std::fprintf(stderr, "spanlet: %s\n", qPrintable(error));
-        }
-        setResourcePath(dir);
-    } else {
-        setResourcePath(QDir::currentPath());
+    QString error;
+    if (!prepareData({}, &error)) {
+        std::fprintf(stderr, "spanlet: %s\n", qPrintable(error));
     }
-    PopupMenu3::setReportPath(report::reportPath(reportBaseDir()));
 
     SpanletApp spanlet;
     return spanlet.run(onShown);
 }
+
+} // namespace frontend

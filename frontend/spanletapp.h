@@ -5,6 +5,10 @@
 
 #include <functional>
 
+#include "frontend/resourcedir.h"
+
+namespace frontend {
+
 class SpanletScreen;
 
 // The application: one window whose root is the one screen.
@@ -24,6 +28,23 @@ private:
     QMainWindow window_;
 };
 
-// Start-up: resource directory, report path, window; returns the exit code.
-// onShown is for measuring programs that stop at the first shown window.
+// Where one run's data files come from.
+struct StartupOptions {
+    // With unpack, the compiled-in data files are unpacked into dataDir (the
+    // per-user data directory when empty); without, they are read from
+    // dataDir (the working directory when empty).
+    QString dataDir;
+    bool unpack = isPackaged();
+};
+
+// The one start-up path of the program and of every harness: unpacks or
+// locates the data files, makes that the resource directory and fixes the
+// report path. False, with the reason, when the unpack failed; the run can
+// go on with whatever files are there.
+bool prepareData(const StartupOptions& options, QString* error);
+
+// Start-up: data files, window; returns the exit code. onShown is for
+// measuring programs that stop at the first shown window.
 int spanletMain(int argc, char** argv, const std::function<void(QMainWindow&)>& onShown = {});
+
+} // namespace frontend

@@ -1,107 +1,154 @@
-#include "spanletscreen.h"
+#include "frontend/spanletscreen.h"
 
-#include "calcrequest.h"
-#include "calculate/calculate.h"
-#include "formloader.h"
-#include "formrules.h"
-#include "numberparse.h"
-#include "popups.h"
+#include "frontend/formloader.h"
+#include "frontend/popups.h"
+#include "frontend/resourcedir.h"
 #include "report/report.h"
-#include "resourcedir.h"
+#include "request/formstate.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QPushButton>
 
-#include <functional>
+#include <cstdlib>
+
+namespace frontend {
+
+using request::Field;
+using request::Picture;
+using request::Quantity;
+
+// A result and the screen field that shows it, with its change signal and
+// its formula member.
+struct SpanletScreen::ResultBinding {
+    Quantity quantity;
+    QString SpanletScreen::*field;
+    void (SpanletScreen::*changed)();
+    QString SpanletScreen::*formula;
+};
 
 namespace {
 
-// The eleven input fields in the form's reading and enabling order.
-const char* const inputNames[] = { "W", "x", "w", "Mo", "L1", "L2", "L3", "Aw", "Z", "I", "E" };
-// Disabled when there is no case: everything but the three loads.
-const char* const caselessDisabled[] = { "x", "L1", "L2", "L3", "Aw", "Z", "I", "E" };
-const char* const pictureFields[] = { "source_mode", "source_shea", "source_mome", "source_diff" };
-const char* const pictureViewNames[] = { "picture_mode", "picture_shea", "picture_mome", "picture_diff" };
 // Tab order: supports, loads, geometry, position, section.
-const char* const tabOrder[] = { "A", "B", "W", "w", "Mo", "L1", "L2", "L3", "x", "Aw", "Z", "I", "E" };
+constexpr Field tabOrder[] = { Field::W, Field::w, Field::Mo, Field::L1, Field::L2, Field::L3, Field::x,
+    Field::Aw, Field::Z, Field::I, Field::E };
 
 } // namespace
+
+const std::array<SpanletScreen::ResultBinding, 12>& SpanletScreen::resultBindings()
+{
+    using S = SpanletScreen;
+    static const std::array<ResultBinding, 12> bindings = { {
+        { Quantity::R1, &S::m_R1, &S::R1Changed, &S::R1_fmla },
+        { Quantity::R2, &S::m_R2, &S::R2Changed, &S::R2_fmla },
+        { Quantity::Sx, &S::m_Sx, &S::SxChanged, &S::Sx_fmla },
+        { Quantity::Mx, &S::m_Mx, &S::MxChanged, &S::Mx_fmla },
+        { Quantity::Taux, &S::m_Taux, &S::TauxChanged, &S::Taux_fmla },
+        { Quantity::Sgmx, &S::m_Sgmx, &S::SgmxChanged, &S::Sgmx_fmla },
+        { Quantity::dx, &S::m_dx, &S::dxChanged, &S::dx_fmla },
+        { Quantity::Smax, &S::m_Smax, &S::SmaxChanged, &S::Smax_fmla },
+        { Quantity::Mmax, &S::m_Mmax, &S::MmaxChanged, &S::Mmax_fmla },
+        { Quantity::Taumax, &S::m_Taumax, &S::TaumaxChanged, &S::Taumax_fmla },
+        { Quantity::Sgmmax, &S::m_Sgmmax, &S::SgmmaxChanged, &S::Sgmmax_fmla },
+        { Quantity::dmax, &S::m_dmax, &S::dmaxChanged, &S::dmax_fmla },
+    } };
+    return bindings;
+}
+
+// The picture fields by picture, with their change signals.
+struct SpanletScreen::PictureBinding {
+    QString SpanletScreen::*field;
+    void (SpanletScreen::*changed)();
+};
+
+const std::array<SpanletScreen::PictureBinding, 4>& SpanletScreen::pictureBindings()
+{
+    using S = SpanletScreen;
+    static const std::array<PictureBinding, 4> bindings = { {
+        { &S::m_source_mode, &S::source_modeChanged },
+        { &S::m_source_shea, &S::source_sheaChanged },
+        { &S::m_source_mome, &S::source_momeChanged },
+        { &S::m_source_diff, &S::source_diffChanged },
+    } };
+    return bindings;
+}
 
 SpanletScreen::SpanletScreen(QWidget* parent)
     : QWidget(parent)
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
-    QWidget* form = loadForm(QStringLiteral("spanletscreen.ui"), this);
-    if (form == nullptr) {
-        grid->addWidget(new QLabel(tr("The layout file spanletscreen.ui could not be loaded."), this), 0, 0);
+    const LoadedForm loaded = loadForm(QStringLiteral("spanletscreen.ui"), this);
+    if (loaded.form == nullptr) {
+        auto* message = new QLabel(tr("The window's layout could not be loaded: %1").arg(loaded.error), this);
+        message->setTextFormat(Qt::PlainText);
+        message->setWordWrap(true);
+        grid->addWidget(message, 0, 0);
         return;
     }
-    grid->addWidget(form, 0, 0);
+    grid->addWidget(loaded.form, 0, 0);
+    controls_ = ScreenControls::of(loaded.form);
+    const ScreenControls& c = *controls_;
 
-    A_ = requireChild<QComboBox>(form, "A");
-    B_ = requireChild<QComboBox>(form, "B");
-    for (const char* name : inputNames) {
-        if (auto* edit = requireChild<QLineEdit>(form, name)) {
-            inputs_.insert(QString::fromLatin1(name), edit);
-            connect(edit, &QLineEdit::returnPressed, this, &SpanletScreen::CalBtnClicked);
-        }
+    for (QLineEdit* edit : c.inputs) {
+        connect(edit, &QLineEdit::returnPressed, this, &SpanletScreen::CalBtnClicked);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { unmark(edit); });
     }
-    views_.insert(QStringLiteral("L"), requireChild<QLabel>(form, "L"));
-    for (const char* name : resultNames) {
-        views_.insert(QString::fromLatin1(name), requireChild<QLabel>(form, name));
+    for (QComboBox* picker : { c.A, c.B }) {
+        connect(picker, &QComboBox::currentTextChanged, this, [this, picker] { unmark(picker); });
     }
-    for (int i = 0; i < 4; ++i) {
-        pictureViews_[i] = requireChild<QLabel>(form, pictureViewNames[i]);
-        if (pictureViews_[i] != nullptr) {
-            pictureViews_[i]->installEventFilter(this);
+    // Results calculated for other inputs are marked until the next calculation.
+    const auto inputsChanged = [this] {
+        if (!m_R1.isEmpty()) {
+            setResultsCurrent(false);
         }
+    };
+    for (QLineEdit* edit : c.inputs) {
+        connect(edit, &QLineEdit::textChanged, this, inputsChanged);
     }
-
-    for (QComboBox* picker : { A_, B_ }) {
-        if (picker != nullptr) {
-            connect(picker, &QComboBox::currentTextChanged, this, &SpanletScreen::on_bound_change);
-        }
+    for (QComboBox* picker : { c.A, c.B }) {
+        connect(picker, &QComboBox::currentTextChanged, this, inputsChanged);
     }
-    for (const char* name : { "W", "w", "Mo" }) {
-        if (QLineEdit* edit = input(QString::fromLatin1(name))) {
-            connect(edit, &QLineEdit::textChanged, this, &SpanletScreen::on_bound_change);
-        }
+    // Each result's formula text shows in its tool tip and, under the
+    // pointer, in the formula line below the results.
+    for (Quantity q : request::quantities) {
+        descriptions_[static_cast<std::size_t>(q)] = c.result(q)->toolTip();
+        c.result(q)->installEventFilter(this);
     }
-    for (const char* name : { "L1", "L2", "L3" }) {
-        if (QLineEdit* edit = input(QString::fromLatin1(name))) {
-            connect(edit, &QLineEdit::textChanged, this, &SpanletScreen::on_text_L_change);
-        }
+    for (QLabel* view : c.pictures) {
+        view->installEventFilter(this);
+    }
+    for (QComboBox* picker : { c.A, c.B }) {
+        connect(picker, &QComboBox::currentTextChanged, this, &SpanletScreen::on_bound_change);
+    }
+    for (Field f : { Field::W, Field::w, Field::Mo }) {
+        connect(c.input(f), &QLineEdit::textChanged, this, &SpanletScreen::on_bound_change);
+    }
+    for (Field f : { Field::L1, Field::L2, Field::L3 }) {
+        connect(c.input(f), &QLineEdit::textChanged, this, &SpanletScreen::on_text_L_change);
     }
     // The handlers' results (the labelled texts, the new popup) are for
     // callers in code; a click ignores them.
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        { "HelpBtn", [this] { HelpBtnClicked(); } },
-        { "CalBtn", [this] { CalBtnClicked(); } },
-        { "ResetBtn", [this] { ResetBtnClicked(); } },
-        { "htmlBtn", [this] { htmlBtnClicked(); } },
-    };
-    for (const auto& [name, handler] : buttons) {
-        if (auto* button = requireChild<QPushButton>(form, name)) {
-            connect(button, &QPushButton::clicked, this, handler);
-        }
-    }
+    connect(c.help, &QPushButton::clicked, this, [this] { HelpBtnClicked(); });
+    connect(c.calculate, &QPushButton::clicked, this, [this] { CalBtnClicked(); });
+    connect(c.reset, &QPushButton::clicked, this, [this] { ResetBtnClicked(); });
+    connect(c.report, &QPushButton::clicked, this, [this] { htmlBtnClicked(); });
 
-    QWidget* previous = nullptr;
-    for (const char* name : tabOrder) {
-        QWidget* next = form->findChild<QWidget*>(QString::fromLatin1(name));
-        if (previous != nullptr && next != nullptr) {
-            QWidget::setTabOrder(previous, next);
-        }
-        previous = next != nullptr ? next : previous;
+    QWidget* previous = c.B;
+    QWidget::setTabOrder(c.A, c.B);
+    for (Field f : tabOrder) {
+        QWidget::setTabOrder(previous, c.input(f));
+        previous = c.input(f);
     }
 
     // Every observable field drives the views; one slot refreshes them all.
@@ -116,41 +163,101 @@ SpanletScreen::SpanletScreen(QWidget* parent)
 
 QLineEdit* SpanletScreen::input(const QString& name) const
 {
-    return inputs_.value(name, nullptr);
+    if (controls_) {
+        for (Field f : request::fields) {
+            if (name == QLatin1String(request::name(f))) {
+                return controls_->input(f);
+            }
+        }
+    }
+    return nullptr;
 }
 
 QComboBox* SpanletScreen::support(const QString& name) const
 {
-    return name == QLatin1String("A") ? A_ : (name == QLatin1String("B") ? B_ : nullptr);
+    if (!controls_) {
+        return nullptr;
+    }
+    return name == QLatin1String("A") ? controls_->A : (name == QLatin1String("B") ? controls_->B : nullptr);
 }
 
 QString SpanletScreen::field(const char* name) const
 {
+    if (metaObject()->indexOfProperty(name) < 0) {
+        qFatal("SpanletScreen has no field %s", name);
+    }
     return property(name).toString();
 }
 
-void SpanletScreen::setField(const char* name, const QString& value)
+QString SpanletScreen::result(Quantity q) const
 {
-    setProperty(name, value);
+    return this->*(resultBindings()[static_cast<std::size_t>(q)].field);
+}
+
+void SpanletScreen::setRequestOptions(const request::RequestOptions& options)
+{
+    options_ = options;
+}
+
+void SpanletScreen::assign(
+    QString SpanletScreen::*field, void (SpanletScreen::*changed)(), const QString& value)
+{
+    if (this->*field == value) {
+        return;
+    }
+    this->*field = value;
+    emit(this->*changed)();
+}
+
+void SpanletScreen::publish(const request::CalcRecord& record)
+{
+    for (const ResultBinding& b : resultBindings()) {
+        assign(b.field, b.changed, record.result(b.quantity).text);
+        this->*(b.formula) = record.result(b.quantity).formula;
+    }
+    const struct {
+        request::Auxiliary a;
+        QString SpanletScreen::*member;
+    } auxiliary[] = { { request::Auxiliary::c, &SpanletScreen::c_fmla },
+        { request::Auxiliary::cdash, &SpanletScreen::cdash_fmla },
+        { request::Auxiliary::M1, &SpanletScreen::M1_fmla },
+        { request::Auxiliary::M2, &SpanletScreen::M2_fmla },
+        { request::Auxiliary::M3, &SpanletScreen::M3_fmla },
+        { request::Auxiliary::d1, &SpanletScreen::d1_fmla },
+        { request::Auxiliary::d2, &SpanletScreen::d2_fmla },
+        { request::Auxiliary::d3, &SpanletScreen::d3_fmla } };
+    for (const auto& [a, member] : auxiliary) {
+        this->*member = record.auxiliary(a);
+    }
+    for (const ResultBinding& b : resultBindings()) {
+        const QString& description = descriptions_[static_cast<std::size_t>(b.quantity)];
+        controls_->result(b.quantity)->setToolTip(description + QLatin1Char('\n') + this->*(b.formula));
+    }
+    controls_->formulaLine->setText(QString());
+    last_ = record;
+    setResultsCurrent(true);
 }
 
 void SpanletScreen::syncViews()
 {
-    for (auto it = views_.cbegin(); it != views_.cend(); ++it) {
-        if (it.value() != nullptr) {
-            it.value()->setText(field(it.key().toLatin1().constData()));
-        }
+    if (!controls_) {
+        return;
     }
-    for (int i = 0; i < 4; ++i) {
-        showPicture(i);
+    controls_->span->setText(m_L);
+    for (const ResultBinding& b : resultBindings()) {
+        controls_->result(b.quantity)->setText(this->*(b.field));
+    }
+    for (Picture p : request::pictures) {
+        showPicture(p);
     }
 }
 
-void SpanletScreen::showPicture(int index)
+void SpanletScreen::showPicture(Picture p)
 {
-    QLabel* view = pictureViews_[index];
-    const QString path = field(pictureFields[index]);
-    if (view == nullptr || path == shownPaths_[index]) {
+    QLabel* view = controls_->picture(p);
+    const auto index = static_cast<std::size_t>(p);
+    const QString path = this->*(pictureBindings()[index].field);
+    if (path == shownPaths_[index]) {
         return;
     }
     shownPaths_[index] = path;
@@ -169,12 +276,24 @@ void SpanletScreen::fitPicture(QLabel* view)
         view->clear();
         return;
     }
-    const QSize room = view->contentsRect().size();
-    view->setPixmap(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Scaled to the device's pixels, so the picture stays sharp on a screen
+    // scaled by 2.
+    const qreal ratio = view->devicePixelRatioF();
+    QPixmap scaled =
+        picture.scaled(view->contentsRect().size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    view->setPixmap(scaled);
 }
 
 bool SpanletScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Enter && controls_) {
+        for (const ResultBinding& b : resultBindings()) {
+            if (watched == controls_->result(b.quantity) && !(this->*(b.formula)).isEmpty()) {
+                controls_->formulaLine->setText(this->*(b.formula));
+            }
+        }
+    }
     if (event->type() == QEvent::Resize) {
         if (auto* view = qobject_cast<QLabel*>(watched); view != nullptr && pictures_.contains(view)) {
             fitPicture(view);
@@ -183,46 +302,154 @@ bool SpanletScreen::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-std::array<QString*, 20> SpanletScreen::formulaMembers()
+QString SpanletScreen::text(Field f) const
 {
-    return { &R1_fmla, &R2_fmla, &Sx_fmla, &Mx_fmla, &Taux_fmla, &Sgmx_fmla, &dx_fmla, &Smax_fmla, &Mmax_fmla,
-        &Taumax_fmla, &Sgmmax_fmla, &dmax_fmla, &c_fmla, &cdash_fmla, &M1_fmla, &M2_fmla, &M3_fmla, &d1_fmla,
-        &d2_fmla, &d3_fmla };
+    return controls_->input(f)->text();
+}
+
+std::optional<request::CalcRecord> SpanletScreen::calculate()
+{
+    if (!controls_) {
+        return std::nullopt;
+    }
+    request::CalcInputs in;
+    in.A = controls_->A->currentText();
+    in.B = controls_->B->currentText();
+    for (Field f : request::fields) {
+        in[f] = text(f);
+    }
+    request::CalcRecord record = request::runCalculateRequest(in, options_);
+    if (record.span) {
+        assign(&SpanletScreen::m_L, &SpanletScreen::LChanged, *record.span);
+        setSpanCurrent(true);
+    }
+    if (!record.ok()) {
+        if (!m_R1.isEmpty()) {
+            setResultsCurrent(false);
+        }
+        auto* err = new PopupErr(window(), record.refusal->reason);
+        markRefused(*record.refusal, err->popup);
+        return std::nullopt;
+    }
+    publish(record);
+    return record;
+}
+
+QWidget* SpanletScreen::control(const QString& name) const
+{
+    if (QWidget* edit = input(name)) {
+        return edit;
+    }
+    return support(name);
+}
+
+QStringList SpanletScreen::markedFields() const
+{
+    QStringList names;
+    for (const QWidget* w : marked_) {
+        names << w->objectName();
+    }
+    return names;
+}
+
+void SpanletScreen::markRefused(const request::Refusal& refusal, QDialog* popup)
+{
+    for (QWidget* w : QList<QWidget*>(marked_)) {
+        unmark(w);
+    }
+    for (const QString& name : refusal.fields) {
+        QWidget* w = control(name);
+        if (w == nullptr) {
+            continue;
+        }
+        w->setStyleSheet(QStringLiteral("border: 2px solid #c62828; background: #fdecea;"));
+        w->setToolTip(refusal.reason);
+        w->setAccessibleDescription(refusal.reason);
+        marked_ << w;
+    }
+    if (marked_.isEmpty() || popup == nullptr) {
+        return;
+    }
+    QPointer<QWidget> first = marked_.first();
+    connect(popup, &QDialog::finished, this, [first] {
+        if (first != nullptr) {
+            first->setFocus(Qt::OtherFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(first.data())) {
+                edit->selectAll();
+            }
+        }
+    });
+}
+
+void SpanletScreen::setReading(bool mirrored)
+{
+    const ScreenControls& c = *controls_;
+    c.labelL1->setText(mirrored ? tr("L1  from B") : tr("L1"));
+    c.labelX->setText(mirrored ? tr("x  from B") : tr("x  from A"));
+    c.labelR1->setText(mirrored ? tr("R1  at B") : tr("R1  at A"));
+    c.labelR2->setText(mirrored ? tr("R2  at A") : tr("R2  at B"));
+    const QString atR1 = mirrored ? tr("Reaction at B") : tr("Reaction at A");
+    const QString atR2 = mirrored ? tr("Reaction at A") : tr("Reaction at B");
+    c.labelR1->setToolTip(atR1);
+    c.labelR2->setToolTip(atR2);
+    descriptions_[static_cast<std::size_t>(Quantity::R1)] = atR1;
+    descriptions_[static_cast<std::size_t>(Quantity::R2)] = atR2;
+}
+
+void SpanletScreen::setResultsCurrent(bool current)
+{
+    if (resultsCurrent_ == current) {
+        return;
+    }
+    resultsCurrent_ = current;
+    const QString look = current ? QString() : QStringLiteral("color: #7a7a7a; font-style: italic;");
+    for (QLabel* view : controls_->results) {
+        view->setStyleSheet(look);
+    }
+    controls_->resultsGroup->setTitle(current ? tr("Results") : tr("Results (not current: press Calculate)"));
+}
+
+void SpanletScreen::setSpanCurrent(bool current)
+{
+    if (spanCurrent_ == current) {
+        return;
+    }
+    spanCurrent_ = current;
+    controls_->span->setStyleSheet(
+        current ? QString() : QStringLiteral("color: #7a7a7a; font-style: italic;"));
+    controls_->span->setToolTip(current ? QString() : tr("Not current: L1, L2 or L3 is not a number"));
+}
+
+void SpanletScreen::unmark(QWidget* w)
+{
+    if (!marked_.removeOne(w)) {
+        return;
+    }
+    w->setStyleSheet(QString());
+    w->setToolTip(QString());
+    w->setAccessibleDescription(QString());
 }
 
 std::optional<QStringList> SpanletScreen::CalBtnClicked()
 {
-    CalcTexts in;
-    in.A = A_ != nullptr ? A_->currentText() : QString();
-    in.B = B_ != nullptr ? B_->currentText() : QString();
-    QString* texts[] = { &in.W, &in.x, &in.w, &in.Mo, &in.L1, &in.L2, &in.L3, &in.Aw, &in.Z, &in.I, &in.E };
-    for (int i = 0; i < 11; ++i) {
-        const QLineEdit* edit = input(QString::fromLatin1(inputNames[i]));
-        *texts[i] = edit != nullptr ? edit->text() : QString();
-    }
-
-    const CalcOutcome out = runCalculateRequest(in);
-    if (out.span) {
-        setField("L", *out.span);
-    }
-    if (!out.ok) {
-        new PopupErr(window());
+    const std::optional<request::CalcRecord> record = calculate();
+    if (!record) {
         return std::nullopt;
     }
-    for (int i = 0; i < resultCount; ++i) {
-        setField(resultNames[i], out.values[i]);
+    QStringList labelled;
+    for (request::Labelled l : request::labelledInputs) {
+        labelled << record->labelled(l);
     }
-    const auto members = formulaMembers();
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        *members[i] = out.formulas[i];
-    }
-    return out.labelledInputs;
+    return labelled;
 }
 
 void SpanletScreen::ResetBtnClicked()
 {
-    for (const char* name : resultNames) {
-        setField(name, QStringLiteral(""));
+    for (const ResultBinding& b : resultBindings()) {
+        assign(b.field, b.changed, QStringLiteral(""));
+    }
+    if (controls_) {
+        setResultsCurrent(true);
     }
 }
 
@@ -233,19 +460,13 @@ PopupHelp* SpanletScreen::HelpBtnClicked()
 
 PopupOutput* SpanletScreen::htmlBtnClicked()
 {
-    const std::optional<QStringList> inputs = CalBtnClicked();
-    if (!inputs) {
+    const std::optional<request::CalcRecord> record = calculate();
+    if (!record) {
         return nullptr;
     }
     report::ReportData data;
-    data.inputs = *inputs;
-    for (const char* name : resultNames) {
-        data.results << field(name);
-    }
-    for (const QString* text : formulaMembers()) {
-        data.formulas << *text;
-    }
-    data.modelPicture = field("source_mode");
+    data.record = *record;
+    data.modelPicture = m_source_mode;
     data.baseDir = reportBaseDir();
     const report::WriteOutcome written =
         report::writeReport(PopupMenu3::html_path(), report::reportLines(data));
@@ -258,81 +479,49 @@ PopupOutput* SpanletScreen::htmlBtnClicked()
     return new PopupOutput(window());
 }
 
-bool SpanletScreen::parseInputs(std::initializer_list<const char*> names, double* out) const
-{
-    for (const char* name : names) {
-        const QLineEdit* edit = input(QString::fromLatin1(name));
-        const auto parsed = parseNumber(edit != nullptr ? edit->text() : QString());
-        if (!parsed) {
-            return false;
-        }
-        *out++ = *parsed;
-    }
-    return true;
-}
-
 void SpanletScreen::on_text_L_change()
 {
-    double lengths[3];
-    if (!parseInputs({ "L1", "L2", "L3" }, lengths)) {
-        calculate::diagnostic("on_text_ValueError");
+    if (!controls_) {
         return;
     }
-    setField("L", QString::fromStdString(calculate::numberText((lengths[0] + lengths[1]) + lengths[2])));
+    const std::optional<QString> span =
+        request::spanText(text(Field::L1), text(Field::L2), text(Field::L3), options_);
+    if (span) {
+        assign(&SpanletScreen::m_L, &SpanletScreen::LChanged, *span);
+    }
 }
 
 void SpanletScreen::on_bound_change()
 {
-    const QString a = A_ != nullptr ? A_->currentText() : QString();
-    const QString b = B_ != nullptr ? B_->currentText() : QString();
-    double loads[3];
-    if (!parseInputs({ "W", "w", "Mo" }, loads)) {
-        calculate::diagnostic("on_bound_ValueError");
+    if (!controls_) {
         return;
     }
-
-    for (const char* name : inputNames) {
-        if (QLineEdit* edit = input(QString::fromLatin1(name))) {
-            edit->setEnabled(true);
-        }
-    }
-
-    calculate::Conditions cnd(a.toStdString(), b.toStdString(), loads[0], loads[1], loads[2]);
-    const std::string letterA = cnd.bndry1_check();
-    const std::string letterB = cnd.bndry2_check();
-    const int loadCode = cnd.load_check();
-    const QString code = QString::fromStdString(letterA + letterB + std::to_string(loadCode));
-
-    const auto showCaseless = [this] {
-        for (int i = 0; i < 4; ++i) {
-            setField(pictureFields[i], picturePath(QStringLiteral("none"), i + 1));
-        }
-        for (const char* name : caselessDisabled) {
-            if (QLineEdit* edit = input(QString::fromLatin1(name))) {
-                edit->setEnabled(false);
-            }
-        }
-    };
-    if (loadCode == 0) {
-        showCaseless();
+    const ScreenControls& c = *controls_;
+    const std::optional<request::FormState> state = request::formStateFor(
+        c.A->currentText(), c.B->currentText(), text(Field::W), text(Field::w), text(Field::Mo), options_);
+    if (!state) {
         return;
     }
-    const std::optional<FormCase> row = formCaseFor(code);
-    if (!row) {
-        showCaseless();
-        calculate::diagnostic("Case Nothing");
-        return;
+    for (QLineEdit* edit : c.inputs) {
+        edit->setEnabled(true);
     }
-    for (int i = 0; i < 4; ++i) {
-        setField(pictureFields[i], picturePath(row->folder, i + 1));
+    for (Picture p : request::pictures) {
+        const PictureBinding& b = pictureBindings()[static_cast<std::size_t>(p)];
+        assign(b.field, b.changed, request::picturePath(state->pictureFolder, p));
+    }
+    setReading(state->mirrored);
+    for (Field f : state->disabled) {
+        if (!state->zeroed.contains(f)) {
+            c.input(f)->setEnabled(false);
+        }
     }
     // Writing "0" into a load field is a change like a user's and runs this
     // handler again, nested; it derives the same case, so the end state is
     // that of a single run.
-    for (const QString& name : row->zeroed) {
-        if (QLineEdit* edit = input(name)) {
-            edit->setText(QStringLiteral("0"));
-            edit->setEnabled(false);
-        }
+    for (Field f : state->zeroed) {
+        c.input(f)->setText(QStringLiteral("0"));
+        c.input(f)->setEnabled(false);
     }
 }
+
+} // namespace frontend

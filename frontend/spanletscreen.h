@@ -1,5 +1,9 @@
 #pragma once
 
+#include "frontend/screencontrols.h"
+#include "request/calcrequest.h"
+#include "request/record.h"
+
 #include <QHash>
 #include <QPixmap>
 #include <QString>
@@ -7,12 +11,15 @@
 #include <QWidget>
 
 #include <array>
-#include <initializer_list>
 #include <optional>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
+
+namespace frontend {
+
 class PopupHelp;
 class PopupOutput;
 
@@ -77,10 +84,29 @@ public:
     QString d2_fmla;
     QString d3_fmla;
 
-    // Input controls by name: "W" ... "E" (line edits), "A" and "B" (pickers).
+    // Input controls by name: "W" ... "E" (line edits), "A" and "B" (pickers);
+    // nullptr for any other name or when the layout could not be loaded.
     QLineEdit* input(const QString& name) const;
     QComboBox* support(const QString& name) const;
+    // An observable field by its property name; an unknown name is a fault
+    // of the caller and stops the program.
     QString field(const char* name) const;
+    QString result(request::Quantity q) const;
+
+    // Where the handlers' diagnostic lines go; standard output by default.
+    void setRequestOptions(const request::RequestOptions& options);
+    // The controls that the last refusal named and that have not changed
+    // since ("A", "L1"), in the form's order.
+    QStringList markedFields() const;
+
+    // False once the inputs have changed, or a request was refused, after
+    // the results shown were calculated; true again after the next
+    // calculation. The span likewise, while a length does not parse.
+    bool resultsCurrent() const { return resultsCurrent_; }
+    bool spanCurrent() const { return spanCurrent_; }
+
+    // The record of the last successful calculation.
+    const std::optional<request::CalcRecord>& lastRecord() const { return last_; }
 
 public slots:
     // Calculate: the twelve labelled input texts on success; nothing after a
@@ -133,20 +159,40 @@ private slots:
     void syncViews();
 
 private:
-    void setField(const char* name, const QString& value);
-    // Parses the named inputs in order into out; false at the first format error.
-    bool parseInputs(std::initializer_list<const char*> names, double* out) const;
-    void showPicture(int index);
-    void fitPicture(QLabel* view);
-    std::array<QString*, 20> formulaMembers();
+    struct ResultBinding;
+    struct PictureBinding;
+    static const std::array<ResultBinding, 12>& resultBindings();
+    static const std::array<PictureBinding, 4>& pictureBindings();
 
-    QHash<QString, QLineEdit*> inputs_;
-    QComboBox* A_ = nullptr;
-    QComboBox* B_ = nullptr;
-    QHash<QString, QLabel*> views_; // span and result views, by field name
+    void assign(QString SpanletScreen::*field, void (SpanletScreen::*changed)(), const QString& value);
+    // The one place that maps a record onto the visible fields and the
+    // formula members.
+    void publish(const request::CalcRecord& record);
+    // Runs the calculate request on the controls' texts; shows the span and,
+    // on a refusal, the error popup.
+    std::optional<request::CalcRecord> calculate();
+    QString text(request::Field f) const;
+    QWidget* control(const QString& name) const;
+    // Marks the named controls until they change, says why in their tool
+    // tips, and gives the first one the focus when the popup closes.
+    void markRefused(const request::Refusal& refusal, QDialog* popup);
+    void unmark(QWidget* control);
+    // The labels of L1, x, R1 and R2 in the reading of the case.
+    void setReading(bool mirrored);
+    void setResultsCurrent(bool current);
+    void setSpanCurrent(bool current);
+    void showPicture(request::Picture p);
+    void fitPicture(QLabel* view);
+
+    std::optional<ScreenControls> controls_; // none when the layout could not be loaded
+    request::RequestOptions options_;
+    std::optional<request::CalcRecord> last_;
     QHash<QLabel*, QPixmap> pictures_; // unscaled picture of each picture view
-    std::array<QLabel*, 4> pictureViews_ = {};
     std::array<QString, 4> shownPaths_;
+    QList<QWidget*> marked_;
+    bool resultsCurrent_ = true;
+    bool spanCurrent_ = true;
+    std::array<QString, 12> descriptions_; // the result views' own tool tips, by quantity
 
     QString m_A { QStringLiteral("") };
     QString m_B { QStringLiteral("") };
@@ -179,3 +225,5 @@ private:
     QString m_source_mome;
     QString m_source_diff;
 };
+
+} // namespace frontend

@@ -12,13 +12,24 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr std::array<const char*, 44> codes = { "nf1", "fn1", "nf10", "fn10", "nf11", "fn11", "nf100",
-    "fn100", "nf110", "fn110", "nf111", "fn111", "pp1", "pp10", "pp11", "pp100", "pf1", "fp1", "pf10", "fp10",
-    "pf11", "fp11", "pf100", "fp100", "pf110", "fp110", "pf111", "fp111", "ff1", "ff10", "ff11", "ff100",
-    "ff110", "ff111", "nn1", "np10", "pn100", "pp0", "ff0", "pp101", "e", "", "pp110", "pp111" };
+// Every code of the engine's catalogue, then codes of no case.
+std::vector<std::string> buildCodes()
+{
+    std::vector<std::string> codes;
+    for (const calculate::CaseEntry& entry : calculate::caseCatalogue()) {
+        codes.emplace_back(entry.code);
+    }
+    for (const char* odd : { "nn1", "np10", "pn100", "pp0", "ff0", "pp101", "e", "", "pp110", "pp111" }) {
+        codes.emplace_back(odd);
+    }
+    return codes;
+}
+
+const std::vector<std::string> codes = buildCodes();
 
 void fail(const char* what, const std::string& code)
 {
@@ -27,15 +38,6 @@ void fail(const char* what, const std::string& code)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // The engine prints a line per request; the fuzzer's own report goes to stderr.
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) {
-        std::abort();
-    }
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -47,21 +49,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t pick = size > sizeof v ? data[sizeof v] : 0;
     const std::size_t rest = size > sizeof v + 1 ? size - sizeof v - 1 : 0;
     const std::string code = pick < 3 * codes.size()
-        ? std::string(codes[pick % codes.size()])
+        ? codes[pick % codes.size()]
         : std::string(reinterpret_cast<const char*>(data) + sizeof v + 1, rest);
     try {
-        calculate::Results r(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], code);
+        // The engine's lines go nowhere; the fuzzer's own report goes to stderr.
+        const calculate::EngineOptions quiet { [](const std::string&) {} };
+        calculate::Results r(
+            v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], code, quiet);
         if (!r.complete()) {
             return 0;
         }
-        const std::array<calculate::ValueText, 12> texts = { r.Reaction1(), r.Reaction2(), r.ShearX(),
-            r.MomentX(), r.TauX(), r.SgmX(), r.DeflectionX(), r.ShearMax(), r.MomentMax(), r.TauMax(),
-            r.SgmMax(), r.DeflectionMax() };
-        for (const calculate::ValueText& t : texts) {
-            if (t.first.empty()) {
+        for (const auto& [name, t] : r.all()) {
+            if (t.text.empty()) {
                 fail("a complete record handed out an empty number text", code);
             }
-            if (t.second.empty()) {
+            if (t.formula.empty()) {
                 fail("a complete record handed out an empty formula text", code);
             }
         }

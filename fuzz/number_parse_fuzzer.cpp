@@ -1,8 +1,8 @@
 // Any byte string through the number parse, read both as UTF-8 (invalid
 // sequences included) and as raw UTF-16. An accepted text's number text must
 // parse back to the same double, bit for bit; a NaN only to a NaN.
-#include "calculate/value.h"
-#include "numberparse.h"
+#include "calculate/number.h"
+#include "request/numberparse.h"
 
 #include <QString>
 
@@ -17,12 +17,12 @@ namespace {
 
 void checkRoundTrip(const QString& text)
 {
-    const std::optional<double> value = parseNumber(text);
+    const std::optional<double> value = request::parseNumber(text);
     if (!value) {
         return;
     }
     const std::string printed = calculate::numberText(*value);
-    const std::optional<double> again = parseNumber(QString::fromStdString(printed));
+    const std::optional<double> again = request::parseNumber(QString::fromStdString(printed));
     if (!again) {
         std::fprintf(stderr, "number text \"%s\" of an accepted input does not parse\n", printed.c_str());
         std::abort();

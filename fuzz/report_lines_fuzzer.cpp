@@ -18,16 +18,6 @@ QString text(FuzzedDataProvider& in)
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-QStringList texts(FuzzedDataProvider& in, int count)
-{
-    QStringList list;
-    const int n = in.ConsumeIntegralInRange<int>(0, count + 2);
-    for (int i = 0; i < n; ++i) {
-        list << text(in);
-    }
-    return list;
-}
-
 void fail(const char* what)
 {
     std::fprintf(stderr, "%s\n", what);
@@ -40,22 +30,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider in(data, size);
     report::ReportData d;
-    d.inputs = texts(in, report::inputCount);
-    d.results = texts(in, report::resultCount);
-    d.formulas = texts(in, report::formulaCount);
+    for (request::Labelled l : request::labelledInputs) {
+        d.record.setLabelled(l, text(in));
+    }
+    for (request::Quantity q : request::quantities) {
+        d.record.setResult(q, { text(in), text(in), {} });
+    }
+    int auxiliary = 0;
+    for (request::Auxiliary a : request::auxiliaries) {
+        d.record.setAuxiliary(a, text(in));
+        auxiliary += d.record.auxiliary(a).isEmpty() ? 0 : 1;
+    }
     d.modelPicture = text(in);
     d.baseDir = text(in);
 
     const QStringList lines = report::reportLines(d);
-    int auxiliary = 0;
-    for (int i = report::resultCount; i < report::formulaCount && i < d.formulas.size(); ++i) {
-        auxiliary += d.formulas.at(i).isEmpty() ? 0 : 1;
-    }
     if (lines.size() != 72 + auxiliary) {
         fail("wrong number of report lines");
     }
-    for (int i = 0; i < report::resultCount && i < d.results.size(); ++i) {
-        if (!lines.join(QLatin1Char('\n')).contains(d.results.at(i))) {
+    const QString document = lines.join(QLatin1Char('\n'));
+    for (request::Quantity q : request::quantities) {
+        if (!document.contains(d.record.result(q).text)) {
             fail("a result text is missing from the report");
         }
     }

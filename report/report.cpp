@@ -30,11 +30,6 @@ QString joined(const QString& dir, QString relative)
     return dir.endsWith(QLatin1Char('/')) ? dir + relative : dir + QLatin1Char('/') + relative;
 }
 
-QString at(const QStringList& list, int index)
-{
-    return index < list.size() ? list.at(index) : QString();
-}
-
 } // namespace
 
 QString reportPath(const QString& baseDir)
@@ -94,9 +89,8 @@ QString pictureReference(const QString& baseDir, const QString& modelPicture)
 
 QStringList reportLines(const ReportData& data)
 {
-    const auto input = [&](int i) { return at(data.inputs, i); };
-    const auto result = [&](int i) { return at(data.results, i); };
-    const auto formula = [&](int i) { return at(data.formulas, i); };
+    using request::Labelled;
+    const request::CalcRecord& record = data.record;
 
     QStringList lines;
     lines.reserve(80);
@@ -115,33 +109,35 @@ QStringList reportLines(const ReportData& data)
 
     lines << QStringLiteral("</article>") << QStringLiteral("<h2></h2>")
           << QStringLiteral("<article class=\"input\">");
-    // Four columns of three inputs each: section k holds inputs k, k+4, k+8.
-    for (int k = 0; k < 4; ++k) {
+    // Four columns of three inputs each: load, geometry, section.
+    const Labelled columns[4][3] = { { Labelled::W, Labelled::L1, Labelled::Aw },
+        { Labelled::x, Labelled::L2, Labelled::Z }, { Labelled::w, Labelled::L3, Labelled::I },
+        { Labelled::Mo, Labelled::L, Labelled::E } };
+    for (const auto& column : columns) {
         lines << QStringLiteral("<section>")
-              << QStringLiteral("<p>") + input(k) + QStringLiteral("<br>") + input(k + 4)
-                + QStringLiteral("<br>") + input(k + 8) + QStringLiteral("<br>") + QStringLiteral("</p>")
+              << QStringLiteral("<p>") + record.labelled(column[0]) + QStringLiteral("<br>")
+                + record.labelled(column[1]) + QStringLiteral("<br>") + record.labelled(column[2])
+                + QStringLiteral("<br>") + QStringLiteral("</p>")
               << QStringLiteral("</section>");
     }
     lines << QStringLiteral("<section>")
           << QStringLiteral("<p><br>---Unit---<br><span>&nbsp;User Defined&nbsp;</span><br></p>")
           << QStringLiteral("</section>") << QStringLiteral("</article>") << QStringLiteral("<h2></h2>")
           << QStringLiteral("<article class = \"formula\">");
-    for (int i = 0; i < resultCount; ++i) {
-        lines << QStringLiteral("<p>") + formula(i) + QStringLiteral("</p>");
+    for (request::Quantity q : request::quantities) {
+        lines << QStringLiteral("<p>") + record.result(q).formula + QStringLiteral("</p>");
     }
     lines << QStringLiteral("</article>") << QStringLiteral("<aside>");
 
-    static const char* const labels[resultCount] = { "R1", "R2", "Sx", "Mx", "Taux", "Sgmx", "dx", "Smax",
-        "Mmax", "Taumax", "Sgmmax", "dmax" };
-    for (int i = 0; i < resultCount; ++i) {
-        lines << QStringLiteral("<p> ") + QLatin1String(labels[i]) + QStringLiteral(" = ") + result(i)
-                + QStringLiteral("</p>");
+    for (request::Quantity q : request::quantities) {
+        lines << QStringLiteral("<p> ") + request::readingLabel(q, record.mirrored) + QStringLiteral(" = ")
+                + record.result(q).text + QStringLiteral("</p>");
     }
     lines << QStringLiteral("</aside>") << QStringLiteral("</div>") << QStringLiteral("</main>")
           << QStringLiteral("<h1></h1>")
           << QStringLiteral("<p class=\"short_txt1\"><span>&nbsp;Note&nbsp;</span></p>");
-    for (int i = resultCount; i < formulaCount; ++i) {
-        const QString text = formula(i);
+    for (request::Auxiliary a : request::auxiliaries) {
+        const QString& text = record.auxiliary(a);
         if (!text.isEmpty()) {
             lines << QStringLiteral("<p class=\"short_txt2\">") + text + QStringLiteral("</p>");
         }

@@ -3,21 +3,22 @@
 // screenshot. Usage: screenshots OUTPUT_DIR [DATA_DIR] (offscreen or under
 // Xvfb); the data files and the report of the last state go to DATA_DIR,
 // a temporary folder when none is given.
-#include "popups.h"
-#include "report/report.h"
-#include "resourcedir.h"
-#include "spanletapp.h"
-#include "spanletscreen.h"
+#include "frontend/popups.h"
+#include "frontend/spanletapp.h"
+#include "frontend/spanletscreen.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
+
+using namespace frontend;
 
 namespace {
 
@@ -44,6 +45,17 @@ void fill(SpanletScreen* screen, const char* a, const char* b,
     }
 }
 
+// The window with the open popup drawn over it where it stands on the screen.
+void saveWithPopup(QWidget* window, QWidget* popup, const QString& dir, const char* name)
+{
+    settle();
+    QPixmap shot = window->grab();
+    QPainter painter(&shot);
+    painter.drawPixmap(popup->geometry().topLeft() - window->geometry().topLeft(), popup->grab());
+    painter.end();
+    shot.save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
+}
+
 ModalPopup* lastPopup()
 {
     ModalPopup* found = nullptr;
@@ -68,15 +80,18 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     QTemporaryDir temporary;
     const QString data = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
-    if (!unpackResources(data, nullptr)) {
+    if (!prepareData({ data, true }, nullptr)) {
         return 1;
     }
-    setResourcePath(data);
-    PopupMenu3::setReportPath(report::reportPath(reportBaseDir()));
 
     SpanletApp spanlet;
     QMainWindow* window = spanlet.window();
-    window->resize(1280, 720);
+    // SPANLET_SCREENSHOT_SIZE=1024x640 looks at another window size.
+    QSize size(1280, 720);
+    if (const QStringList wh = qEnvironmentVariable("SPANLET_SCREENSHOT_SIZE").split('x'); wh.size() == 2) {
+        size = QSize(wh[0].toInt(), wh[1].toInt());
+    }
+    window->resize(size);
     auto* screen = spanlet.build();
     window->setCentralWidget(screen);
     window->show();
@@ -92,6 +107,17 @@ int main(int argc, char** argv)
         { { "W", "0" }, { "w", "2.5" }, { "L1", "1" }, { "L2", "4" }, { "L3", "1" }, { "x", "3" } });
     screen->CalBtnClicked();
     save(window, out, "window-ff10-results");
+
+    // A refusal: the popup's sentence and the marked fields behind it.
+    fill(screen, "Pin", "Pin",
+        { { "W", "10" }, { "w", "0" }, { "L1", "2,5" }, { "L2", "3" }, { "L3", "0" }, { "x", "1" }, { "E", "" } });
+    screen->CalBtnClicked();
+    saveWithPopup(window, lastPopup(), out, "popup-error-refusal");
+    lastPopup()->dismiss();
+    settle();
+    save(window, out, "window-refused-fields");
+    fill(screen, "Fix", "Fix",
+        { { "W", "0" }, { "w", "2.5" }, { "L1", "1" }, { "L2", "4" }, { "L3", "1" }, { "x", "3" }, { "E", "205000" } });
 
     screen->htmlBtnClicked();
     save(lastPopup(), out, "popup-message-report");

@@ -1,7 +1,7 @@
 #pragma once
 
 // Runs one engine request the way the calculate request does and keeps every
-// text it hands out, with what it printed on standard output.
+// text it hands out, with the diagnostic lines it gave its sink.
 
 #include "calculate/calculate.h"
 
@@ -34,7 +34,7 @@ struct Record {
     bool valueError = false;
     std::array<calculate::ValueText, 12> values; // in the order of quantityNames
     std::array<std::string, 8> sub;
-    std::string printed;
+    std::string printed; // the diagnostic lines, each ended by "\n"
 
     const calculate::ValueText& operator[](const std::string& quantity) const
     {
@@ -52,10 +52,12 @@ struct Record {
 inline Record run(const std::string& code, const Inputs& in)
 {
     Record rec;
-    testing::internal::CaptureStdout();
+    calculate::EngineOptions options;
+    options.sink = [&rec](const std::string& line) { rec.printed += line + "\n"; };
     try {
         const double L = (in.L1 + in.L2) + in.L3;
-        calculate::Results r(in.W, in.x, in.w, in.Mo, in.L1, in.L2, in.L3, L, in.Aw, in.Z, in.I, in.E, code);
+        calculate::Results r(
+            in.W, in.x, in.w, in.Mo, in.L1, in.L2, in.L3, L, in.Aw, in.Z, in.I, in.E, code, options);
         rec.complete = r.complete();
         if (rec.complete) {
             rec.values = { r.Reaction1(), r.Reaction2(), r.ShearX(), r.MomentX(), r.TauX(), r.SgmX(),
@@ -65,7 +67,6 @@ inline Record run(const std::string& code, const Inputs& in)
     } catch (const calculate::ValueError&) {
         rec.valueError = true;
     }
-    rec.printed = testing::internal::GetCapturedStdout();
     return rec;
 }
 
@@ -108,9 +109,9 @@ inline void checkRow(const CaseRow& row)
     ASSERT_FALSE(rec.valueError) << row.tag;
     ASSERT_TRUE(rec.complete) << row.tag << "\nprinted: " << rec.printed;
     for (const Expect& e : row.expect) {
-        EXPECT_EQ(rec[e.quantity].first, e.text) << row.tag << ": " << e.quantity;
+        EXPECT_EQ(rec[e.quantity].text, e.text) << row.tag << ": " << e.quantity;
         if (!e.fmla.empty()) {
-            EXPECT_EQ(rec[e.quantity].second, e.fmla) << row.tag << ": " << e.quantity;
+            EXPECT_EQ(rec[e.quantity].formula, e.fmla) << row.tag << ": " << e.quantity;
         }
     }
     if (row.checkSub) {

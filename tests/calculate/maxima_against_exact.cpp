@@ -100,7 +100,7 @@ double tolerance(double largest)
 
 double valueOf(const enginetest::Record& rec, const std::string& quantity)
 {
-    return std::stod(rec[quantity].first);
+    return std::stod(rec[quantity].text);
 }
 
 // One row of a mend's table: the engine's value with E = I = 1 and the exact one.
@@ -126,8 +126,8 @@ TEST_P(Mended, value_is_the_exact_one_within_the_rounding_of_the_formulas)
     const MendRow& row = GetParam();
     const enginetest::Record rec = enginetest::run(row.code, row.in);
     ASSERT_TRUE(rec.complete) << rec.printed;
-    EXPECT_EQ(rec[row.quantity].first, row.text);
-    EXPECT_EQ(rec[row.quantity].second, row.fmla);
+    EXPECT_EQ(rec[row.quantity].text, row.text);
+    EXPECT_EQ(rec[row.quantity].formula, row.fmla);
     const double exact = row.exact;
     EXPECT_NEAR(valueOf(rec, row.quantity), exact, 0.01 + 3e-3 * std::abs(exact));
 }

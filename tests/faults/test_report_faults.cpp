@@ -4,7 +4,7 @@
 // for byte, no temporary file stays behind, and once the fault is gone the
 // next report is written. (A directory in the report file's place is covered
 // by the screen tests.)
-#include "gui_fixture.h"
+#include "support/gui_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,9 +47,8 @@ void enterRequest(const Window& win, const QString& load, const QString& a)
 // opened, closing the popup again.
 std::pair<QString, QString> reportThroughWindow(Window& win)
 {
-    StdoutCapture quiet;
     win.click("htmlBtn");
-    quiet.finish();
+    win.takeLines();
     const QList<ModalPopup*> open = Window::popups();
     if (open.size() != 1) {
         return { QStringLiteral("%1 popups").arg(open.size()), {} };
@@ -234,5 +233,5 @@ void ReportFaultTest::disk_full()
     }
 }
 
-QTEST_MAIN(ReportFaultTest)
+SPANLET_GUI_TEST_MAIN(ReportFaultTest)
 #include "test_report_faults.moc"

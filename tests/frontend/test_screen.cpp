@@ -1,6 +1,5 @@
-#include "gui_fixture.h"
+#include "support/gui_fixture.h"
 
-#include "calcrequest.h"
 #include "calculate/calculate.h"
 
 #include <QDir>
@@ -42,38 +41,16 @@ QStringList folderPaths(const QString& folder)
     return paths;
 }
 
-// The inputs of one request, set straight into the controls in the order
-// supports, loads, lengths, position, section.
-struct Request {
-    QString A, B;
-    QString W = "0", w = "0", Mo = "0", L1 = "0", L2 = "0", L3 = "0", x = "0";
-    QString Aw = "1", Z = "1", I = "1", E = "1";
-};
-
-void setInputs(const Window& win, const Request& r)
-{
-    win.choose("A", r.A);
-    win.choose("B", r.B);
-    const std::pair<const char*, QString> texts[] = { { "W", r.W }, { "w", r.w }, { "Mo", r.Mo },
-        { "L1", r.L1 }, { "L2", r.L2 }, { "L3", r.L3 }, { "x", r.x }, { "Aw", r.Aw }, { "Z", r.Z },
-        { "I", r.I }, { "E", r.E } };
-    for (const auto& [name, text] : texts) {
-        win.edit(name)->setText(text);
-    }
-}
-
 QStringList resultTexts(const Window& win)
 {
     QStringList out;
-    for (const char* name : resultNames) {
-        out << win.screen->field(name);
+    for (request::Quantity q : request::quantities) {
+        out << win.screen->result(q);
     }
     return out;
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Request)
 
 class ScreenTest : public QObject {
     Q_OBJECT
@@ -96,6 +73,7 @@ private slots:
     void successful_request_publishes_results_and_formulas();
     void refused_request_keeps_previous_results_and_shows_the_new_span();
     void enter_in_an_input_calculates();
+    void diagnostic_lines_reach_standard_output_by_default();
     void reset_empties_results_and_keeps_formulas();
     void span_follows_the_segments();
 
@@ -208,9 +186,9 @@ void ScreenTest::form_state_follows_supports_and_load()
         (QStringList { win.edit("W")->text(), win.edit("w")->text(), win.edit("Mo")->text() }), loadTexts);
     QCOMPARE(win.edit("L3")->text(), L3);
 
-    StdoutCapture out;
+    win.takeLines();
     win.screen->on_bound_change();
-    QCOMPARE(out.finish(), printed);
+    QCOMPARE(win.takeLines(), printed);
     QCOMPARE(enabledInputs(win), enabled);
 }
 
@@ -221,9 +199,9 @@ void ScreenTest::unparsable_load_changes_nothing()
     const QStringList enabled = enabledInputs(win);
     const QStringList pictures = picturePaths(win);
     for (const QString& text : { QString("kN"), QString("") }) {
-        StdoutCapture out;
+        win.takeLines();
         win.edit("Mo")->setText(text);
-        QCOMPARE(out.finish(), QString("on_bound_ValueError\n"));
+        QCOMPARE(win.takeLines(), QString("on_bound_ValueError\n"));
         QCOMPARE(enabledInputs(win), enabled);
         QCOMPARE(picturePaths(win), pictures);
         QCOMPARE(win.edit("W")->text(), QString("5"));
@@ -248,9 +226,9 @@ void ScreenTest::own_zero_writes_end_in_the_state_of_a_single_run()
     win.edit("L3")->setText("1.5");
     QCOMPARE(win.screen->field("L"), QString("6.5"));
 
-    StdoutCapture out;
+    win.takeLines();
     win.type("W", "5");
-    QCOMPARE(out.finish(), QString(""));
+    QCOMPARE(win.takeLines(), QString(""));
     QCOMPARE(runs, 2);
     QCOMPARE(win.edit("w")->text(), QString("0"));
     QCOMPARE(win.edit("Mo")->text(), QString("0"));
@@ -349,9 +327,9 @@ void ScreenTest::refused_request_prints_its_reason_and_opens_the_error_popup()
     win.edit("W")->setText(request.W);
     win.edit("w")->setText(request.w);
 
-    StdoutCapture out;
+    win.takeLines();
     win.click("CalBtn");
-    QCOMPARE(out.finish(), printed);
+    QCOMPARE(win.takeLines(), printed);
     QCOMPARE(Window::popups("Error Message").size(), 1);
     QCOMPARE(Window::popups().size(), 1);
     for (const QString& text : resultTexts(win)) {
@@ -374,9 +352,9 @@ void ScreenTest::square_root_of_a_negative_number_is_refused()
             .L1 = QString::fromStdString(calculate::numberText(L1)),
             .L2 = QString::fromStdString(calculate::numberText(L2)),
             .x = "1" });
-    StdoutCapture out;
+    win.takeLines();
     win.click("CalBtn");
-    QCOMPARE(out.finish(), QString("CalBtnClicked_ValueError\n"));
+    QCOMPARE(win.takeLines(), QString("CalBtnClicked_ValueError\n"));
     QCOMPARE(Window::popups("Error Message").size(), 1);
     QCOMPARE(win.screen->field("L"), QString("6.0"));
     QCOMPARE(win.screen->field("R1"), QString(""));
@@ -432,9 +410,9 @@ void ScreenTest::successful_request_publishes_results_and_formulas()
 
     Window win;
     setInputs(win, request);
-    StdoutCapture out;
+    win.takeLines();
     const std::optional<QStringList> labelled = win.screen->CalBtnClicked();
-    QCOMPARE(out.finish(), printed);
+    QCOMPARE(win.takeLines(), printed);
     QVERIFY(labelled.has_value());
     QCOMPARE(Window::popups().size(), 0);
     QCOMPARE(resultTexts(win), results);
@@ -472,9 +450,9 @@ void ScreenTest::refused_request_keeps_previous_results_and_shows_the_new_span()
     win.edit("L1")->setText("0.1");
     win.edit("L2")->setText("0.2");
     win.edit("x")->setText("7");
-    StdoutCapture out;
+    win.takeLines();
     QVERIFY(!win.screen->CalBtnClicked().has_value());
-    QCOMPARE(out.finish(), QString("x must to be smaller than L.\n"));
+    QCOMPARE(win.takeLines(), QString("x must to be smaller than L.\n"));
     QCOMPARE(resultTexts(win), before);
     QCOMPARE(win.screen->dmax_fmla, formula);
     QCOMPARE(win.screen->field("L"), QString("0.30000000000000004"));
@@ -484,11 +462,25 @@ void ScreenTest::enter_in_an_input_calculates()
 {
     Window win;
     setInputs(win, Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1", .E = "100" });
-    StdoutCapture out;
+    win.takeLines();
     win.edit("x")->setFocus();
     QTest::keyClick(win.edit("x"), Qt::Key_Return);
-    QCOMPARE(out.finish(), QString("Cal. by case pp1\n"));
+    QCOMPARE(win.takeLines(), QString("Cal. by case pp1\n"));
     QCOMPARE(win.screen->field("R1"), QString("6.0"));
+}
+
+void ScreenTest::diagnostic_lines_reach_standard_output_by_default()
+{
+    Window win;
+    win.screen->setRequestOptions({});
+    setInputs(win, Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "0", .x = "1" });
+    StdoutCapture out;
+    win.click("CalBtn");
+    win.edit("L1")->setText("2,5");
+    setInputs(win, Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1" });
+    win.click("CalBtn");
+    QCOMPARE(out.finish(), QString("L2 must to be greater than 0.\non_text_ValueError\nCal. by case pp1\n"));
+    QCOMPARE(win.takeLines(), QString());
 }
 
 void ScreenTest::reset_empties_results_and_keeps_formulas()
@@ -520,9 +512,9 @@ void ScreenTest::span_follows_the_segments()
     QCOMPARE(win.screen->field("L"), QString("0.30000000000000004"));
     win.type("L3", "1e1");
     QCOMPARE(win.screen->field("L"), QString("10.3"));
-    StdoutCapture out;
+    win.takeLines();
     win.edit("L3")->setText("");
-    QCOMPARE(out.finish(), QString("on_text_ValueError\n"));
+    QCOMPARE(win.takeLines(), QString("on_text_ValueError\n"));
     QCOMPARE(win.screen->field("L"), QString("10.3"));
     QCOMPARE(Window::popups().size(), 0);
 }
@@ -600,9 +592,9 @@ void ScreenTest::report_button_writes_the_report_and_opens_the_message_popup()
 {
     Window win;
     setInputs(win, Request { .A = "Pin", .B = "Pin", .w = "2", .L1 = "2", .L2 = "4", .L3 = "2", .x = "3" });
-    StdoutCapture out;
+    win.takeLines();
     win.click("htmlBtn");
-    QCOMPARE(out.finish(), QString("Cal. by case pp10\n"));
+    QCOMPARE(win.takeLines(), QString("Cal. by case pp10\n"));
     QCOMPARE(Window::popups("Message").size(), 1);
     QCOMPARE(Window::popups().size(), 1);
     const QString path = QDir(win.dir.path()).filePath("report.html");
@@ -621,9 +613,9 @@ void ScreenTest::report_button_after_a_refusal_writes_nothing()
 {
     Window win;
     setInputs(win, Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "0", .x = "1" });
-    StdoutCapture out;
+    win.takeLines();
     win.click("htmlBtn");
-    QCOMPARE(out.finish(), QString("L2 must to be greater than 0.\n"));
+    QCOMPARE(win.takeLines(), QString("L2 must to be greater than 0.\n"));
     QCOMPARE(Window::popups("Error Message").size(), 1);
     QCOMPARE(Window::popups().size(), 1);
     QVERIFY(!QFileInfo::exists(QDir(win.dir.path()).filePath("report.html")));
@@ -645,5 +637,5 @@ void ScreenTest::report_that_cannot_be_written_says_why_and_keeps_the_earlier_on
     QCOMPARE(win.screen->field("R1"), QString("6.0"));
 }
 
-QTEST_MAIN(ScreenTest)
+SPANLET_GUI_TEST_MAIN(ScreenTest)
 #include "test_screen.moc"

@@ -1,8 +1,9 @@
-#include "popups.h"
+#include "frontend/popups.h"
+#include "frontend/resourcedir.h"
+#include "frontend/spanletapp.h"
+#include "frontend/spanletscreen.h"
 #include "report/report.h"
-#include "resourcedir.h"
-#include "spanletapp.h"
-#include "spanletscreen.h"
+#include "support/gui_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,9 +22,8 @@ private slots:
 void StartupTest::build_sets_title_and_icon_and_makes_the_screen()
 {
     QTemporaryDir dir;
-    QVERIFY(unpackResources(dir.path(), nullptr));
-    setResourcePath(dir.path());
-    SpanletApp app;
+    QVERIFY(frontend::prepareData({ dir.path(), true }, nullptr));
+    frontend::SpanletApp app;
     SpanletScreen* screen = app.build();
     QVERIFY(screen != nullptr);
     QCOMPARE(app.window()->windowTitle(), QString("Spanlet (v1.0)"));
@@ -36,7 +36,7 @@ void StartupTest::unpacking_writes_only_missing_or_changed_files()
 {
     QTemporaryDir dir;
     QString error;
-    QVERIFY2(unpackResources(dir.path(), &error), qPrintable(error));
+    QVERIFY2(frontend::unpackResources(dir.path(), &error), qPrintable(error));
     for (const char* name :
         { "spanletscreen.ui", "popupmenu1.ui", "popupmenu2.ui", "popupmenu3.ui", "spanlet.ico" }) {
         QVERIFY2(QFileInfo::exists(QDir(dir.path()).filePath(name)), name);
@@ -47,11 +47,16 @@ void StartupTest::unpacking_writes_only_missing_or_changed_files()
     QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write("broken");
     damaged.close();
-    const QDateTime iconTime = QFileInfo(icon).lastModified();
+    // An hour back: a rewrite of the unchanged icon would show as a new time.
+    const QDateTime iconTime = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile f(icon);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(iconTime, QFileDevice::FileModificationTime));
+    }
     QFile::remove(QDir(dir.path()).filePath("popupmenu2.ui"));
-    QTest::qWait(20); // let the clock move on, so a rewrite would show
 
-    QVERIFY(unpackResources(dir.path(), &error));
+    QVERIFY(frontend::unpackResources(dir.path(), &error));
     QFile restored(layout);
     QVERIFY(restored.open(QIODevice::ReadOnly));
     QFile original(":/spanlet/spanletscreen.ui");
@@ -64,12 +69,11 @@ void StartupTest::unpacking_writes_only_missing_or_changed_files()
 void StartupTest::report_path_lies_in_the_resource_directory()
 {
     QTemporaryDir dir;
-    setResourcePath(dir.path());
-    PopupMenu3::setReportPath(report::reportPath(reportBaseDir()));
+    QVERIFY(frontend::prepareData({ dir.path(), false }, nullptr));
     const QString path = QDir(dir.path()).filePath("report.html");
     QCOMPARE(PopupMenu3::html_path(), path);
     QCOMPARE(PopupMenu3::html, "( " + path + " )");
 }
 
-QTEST_MAIN(StartupTest)
+SPANLET_GUI_TEST_MAIN(StartupTest)
 #include "test_startup.moc"

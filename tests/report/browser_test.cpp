@@ -8,6 +8,7 @@
 
 #include "calculate/calculate.h"
 #include "report/report.h"
+#include "request/calcrequest.h"
 
 #include <gtest/gtest.h>
 
@@ -42,38 +43,33 @@ struct Inputs {
     double Aw = 1, Z = 1, I = 1, E = 1;
 };
 
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-// The texts of one engine request, as the window would hand them over, or
-// nothing when the engine has no complete record for the code.
+// The record of one request through the request layer, as the window would
+// hand it over, or nothing when the request is refused (a code with no
+// complete record).
 std::optional<report::ReportData> fromEngine(const std::string& code, const Inputs& in)
 {
-    const double L = (in.L1 + in.L2) + in.L3;
-    calculate::Results r(in.W, in.x, in.w, in.Mo, in.L1, in.L2, in.L3, L, in.Aw, in.Z, in.I, in.E, code);
-    if (!r.complete()) {
+    const calculate::CaseEntry* entry = calculate::findCase(code);
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    request::CalcInputs texts;
+    texts.A = request::supportChoice(entry->a);
+    texts.B = request::supportChoice(entry->b);
+    const std::pair<request::Field, double> values[] = { { request::Field::W, in.W },
+        { request::Field::x, in.x }, { request::Field::w, in.w }, { request::Field::Mo, in.Mo },
+        { request::Field::L1, in.L1 }, { request::Field::L2, in.L2 }, { request::Field::L3, in.L3 },
+        { request::Field::Aw, in.Aw }, { request::Field::Z, in.Z }, { request::Field::I, in.I },
+        { request::Field::E, in.E } };
+    for (const auto& [field, value] : values) {
+        texts[field] = QString::fromStdString(calculate::numberText(value));
+    }
+    const request::CalcRecord record = request::runCalculateRequest(texts, { [](const std::string&) {} });
+    if (!record.ok()) {
         return std::nullopt;
     }
     report::ReportData d;
-    const std::array<std::pair<const char*, double>, 12> labelled = { { { "W", in.W }, { "x", in.x },
-        { "w", in.w }, { "Mo", in.Mo }, { "L1", in.L1 }, { "L2", in.L2 }, { "L3", in.L3 }, { "L", L },
-        { "Aw", in.Aw }, { "Z", in.Z }, { "I", in.I }, { "E", in.E } } };
-    for (const auto& [label, value] : labelled) {
-        d.inputs << QString::fromLatin1(label) + " = " + text(calculate::numberText(value));
-    }
-    const std::array<calculate::ValueText, 12> values = { r.Reaction1(), r.Reaction2(), r.ShearX(),
-        r.MomentX(), r.TauX(), r.SgmX(), r.DeflectionX(), r.ShearMax(), r.MomentMax(), r.TauMax(), r.SgmMax(),
-        r.DeflectionMax() };
-    for (const auto& [number, formula] : values) {
-        d.results << text(number);
-        d.formulas << text(formula);
-    }
-    for (const std::string& aux : r.SubFmla()) {
-        d.formulas << text(aux);
-    }
-    d.modelPicture = QString::fromStdString("./image/" + code + "/01.png");
+    d.record = record;
+    d.modelPicture = record.picture(request::Picture::Model);
     return d;
 }
 
@@ -82,17 +78,17 @@ std::optional<report::ReportData> fromEngine(const std::string& code, const Inpu
 report::ReportData longestTexts()
 {
     report::ReportData d;
-    for (const char* label : { "W", "x", "w", "Mo", "L1", "L2", "L3", "L", "Aw", "Z", "I", "E" }) {
-        d.inputs << QString::fromLatin1(label) + " = 1.2345678901234567e+20";
+    for (request::Labelled l : request::labelledInputs) {
+        d.record.setLabelled(l, QString::fromLatin1(request::name(l)) + " = 1.2345678901234567e+20");
     }
     const QString longest =
         "dmax = 1/EI * {w(R1/w)^4/24 - R1(R1/w+L1)^3/6 + M1(R1/w+L1)^2/2} : [x=(R1/w)+L1]";
-    for (int i = 0; i < 12; ++i) {
-        d.results << "-1.2345678901234567e-05";
-        d.formulas << longest;
+    for (request::Quantity q : request::quantities) {
+        d.record.setResult(q, { "-1.2345678901234567e-05", longest, -1.2345678901234567e-05 });
     }
-    for (int i = 0; i < 8; ++i) {
-        d.formulas << "M2 = wL2/2 * (L2+2L3) - 2w/3L * {(L2+L3)^3-L3^3} + w/4L^2 * {(L2+L3)^4-L3^4} : [x=L]";
+    for (request::Auxiliary a : request::auxiliaries) {
+        d.record.setAuxiliary(
+            a, "M2 = wL2/2 * (L2+2L3) - 2w/3L * {(L2+L3)^3-L3^3} + w/4L^2 * {(L2+L3)^4-L3^4} : [x=L]");
     }
     d.modelPicture = "./image/ff10/01.png";
     return d;
@@ -333,10 +329,15 @@ TEST_P(Browser, shows_the_report_and_prints_it_on_one_a4_page)
     }
     // The notes have lines of their own; a formula that wraps shares its
     // lines with the value beside it, so only its label is looked for.
-    for (int i = 0; i < report::formulaCount; ++i) {
-        const QString formula = data->formulas.value(i);
-        const QString wanted = i < report::resultCount ? formula.section(' ', 0, 1) : formula.simplified();
-        EXPECT_TRUE(printedText.contains(wanted)) << "missing on paper: " << formula.toStdString();
+    for (request::Quantity q : request::quantities) {
+        const QString formula = data->record.result(q).formula;
+        EXPECT_TRUE(printedText.contains(formula.section(' ', 0, 1)))
+            << "missing on paper: " << formula.toStdString();
+    }
+    for (request::Auxiliary a : request::auxiliaries) {
+        const QString formula = data->record.auxiliary(a);
+        EXPECT_TRUE(printedText.contains(formula.simplified()))
+            << "missing on paper: " << formula.toStdString();
     }
 
     if (!keepDir.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "report/report.h"
+#include "support/record_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,14 @@ namespace {
 report::ReportData pointLoadOnSimpleBeam()
 {
     report::ReportData d;
-    d.inputs = { "W = 10.0", "x = 1.0", "w = 0.0", "Mo = 0.0", "L1 = 2.0", "L2 = 3.0", "L3 = 0.0", "L = 5.0",
-        "Aw = 1.0", "Z = 1.0", "I = 1.0", "E = 1.0" };
-    d.results = { "6.0", "4.0", "6.0", "6.0", "6.0", "6.0", "15.0", "6.0", "12.0", "6.0", "12.0", "24.69" };
-    d.formulas = { "R1 = W * L2 / L", "R2 = W * L1 / L", "Sx = abs(-W * L2 / L)", "Mx = abs(-W * L2 * x / L)",
-        "Taux = Sx / Aw", "Sgmx = Mx / Z", "dx = W*L*L2*x/6EI * (1-L2^2/L^2-x^2/L^2)",
-        "Smax = abs{max(R1, R2)}", "Mmax = abs(-W * L1 * L2 / L) : [x=L1]", "Taumax = Smax / Aw",
-        "Sgmmax = Mmax / Z", "dmax = WL1*(L^2-L1^2)/9EIL * SQRT{(L^2-L1^2)/3} : [x=L-SQRT{(L^2-L1^2)/3}]", "",
-        "", "", "", "", "", "", "" };
+    d.record = testsupport::recordOf({ "W = 10.0", "x = 1.0", "w = 0.0", "Mo = 0.0", "L1 = 2.0", "L2 = 3.0",
+                                         "L3 = 0.0", "L = 5.0", "Aw = 1.0", "Z = 1.0", "I = 1.0", "E = 1.0" },
+        { "6.0", "4.0", "6.0", "6.0", "6.0", "6.0", "15.0", "6.0", "12.0", "6.0", "12.0", "24.69" },
+        { "R1 = W * L2 / L", "R2 = W * L1 / L", "Sx = abs(-W * L2 / L)", "Mx = abs(-W * L2 * x / L)",
+            "Taux = Sx / Aw", "Sgmx = Mx / Z", "dx = W*L*L2*x/6EI * (1-L2^2/L^2-x^2/L^2)",
+            "Smax = abs{max(R1, R2)}", "Mmax = abs(-W * L1 * L2 / L) : [x=L1]", "Taumax = Smax / Aw",
+            "Sgmmax = Mmax / Z",
+            "dmax = WL1*(L^2-L1^2)/9EIL * SQRT{(L^2-L1^2)/3} : [x=L-SQRT{(L^2-L1^2)/3}]" });
     d.modelPicture = "./image/pp1/01.png";
     d.baseDir = "/opt/spanlet";
     return d;
@@ -121,8 +122,8 @@ TEST(ReportLines, case_without_auxiliary_texts_gives_the_72_line_document)
 TEST(ReportLines, texts_are_inserted_as_they_stand)
 {
     report::ReportData d = pointLoadOnSimpleBeam();
-    d.formulas[0] = "R1 = w<b> & \"L2\" ";
-    d.results[11] = "-0.0";
+    d.record.setResult(request::Quantity::R1, { "4.0", "R1 = w<b> & \"L2\" ", 4.0 });
+    d.record.setResult(request::Quantity::dmax, { "-0.0", "dmax = 0", -0.0 });
     const QStringList lines = report::reportLines(d);
     EXPECT_EQ(lines[34], "<p>R1 = w<b> & \"L2\" </p>");
     EXPECT_EQ(lines[59], "<p> dmax = -0.0</p>");
@@ -152,8 +153,8 @@ TEST_P(AuxiliaryLines, follow_the_note_in_order_and_skip_only_empty_texts)
 {
     const AuxRow& row = GetParam();
     report::ReportData d = pointLoadOnSimpleBeam();
-    for (int i = 0; i < 8; ++i) {
-        d.formulas[12 + i] = row.aux[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < request::auxiliaries.size(); ++i) {
+        d.record.setAuxiliary(request::auxiliaries[i], row.aux[i]);
     }
     const QStringList lines = report::reportLines(d);
     const qsizetype n = row.expected.size();

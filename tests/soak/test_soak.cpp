@@ -4,7 +4,7 @@
 // state must be what one run of the form rules gives for the final inputs,
 // every popup that opened must have closed through its close control, and
 // the resident size must have settled.
-#include "gui_fixture.h"
+#include "support/gui_fixture.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -398,5 +398,5 @@ void SoakTest::random_user_actions_leave_a_consistent_window()
 #endif
 }
 
-QTEST_MAIN(SoakTest)
+SPANLET_GUI_TEST_MAIN(SoakTest)
 #include "test_soak.moc"

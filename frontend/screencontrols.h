@@ -1,0 +1,54 @@
+#pragma once
+
+#include "frontend/formloader.h"
+#include "request/record.h"
+
+#include <QList>
+
+#include <array>
+#include <cstddef>
+
+class QComboBox;
+class QGroupBox;
+class QTabWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace frontend {
+
+// The controls of the screen layout, found once, by name and class.
+struct ScreenControls {
+    QComboBox* A = nullptr;
+    QComboBox* B = nullptr;
+    std::array<QLineEdit*, request::fields.size()> inputs {}; // by request::Field
+    QLabel* span = nullptr;
+    std::array<QLabel*, request::quantities.size()> results {}; // by request::Quantity
+    std::array<QLabel*, request::pictures.size()> pictures {}; // by request::Picture
+    QPushButton* help = nullptr;
+    QPushButton* calculate = nullptr;
+    QPushButton* reset = nullptr;
+    QPushButton* report = nullptr;
+    // The labels that name the reading of the case, and the results' frame.
+    QLabel* labelL1 = nullptr;
+    QLabel* labelX = nullptr;
+    QLabel* labelR1 = nullptr;
+    QLabel* labelR2 = nullptr;
+    QGroupBox* resultsGroup = nullptr;
+    QLabel* formulaLine = nullptr; // the formula of the result under the pointer
+    QTabWidget* pictureTabs = nullptr; // "Your beam" and "Case pictures"
+    QWidget* beamPage = nullptr;
+
+    QLineEdit* input(request::Field f) const { return inputs[static_cast<std::size_t>(f)]; }
+    QLabel* result(request::Quantity q) const { return results[static_cast<std::size_t>(q)]; }
+    QLabel* picture(request::Picture p) const { return pictures[static_cast<std::size_t>(p)]; }
+
+    // The controls of a screen form that loadForm has checked.
+    static ScreenControls of(QWidget* form);
+};
+
+// Every control of ScreenControls with its name and class, for the loader.
+QList<RequiredControl> screenControlList();
+
+} // namespace frontend

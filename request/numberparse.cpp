@@ -1,0 +1,162 @@
+#include "request/numberparse.h"
+
+#include <QChar>
+#include <QList>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+bool isWhite(char32_t c)
+{
+    // Unicode White_Space. QChar::isSpace also counts the ASCII information
+    // separators U+001C..U+001F, which are not white space: a text holding
+    // one is not a number.
+    return QChar::isSpace(c) && !(c >= 0x1c && c <= 0x1f);
+}
+
+int decimalDigit(char32_t c)
+{
+    if (QChar::category(c) != QChar::Number_DecimalDigit) {
+        return -1;
+    }
+    return QChar::digitValue(c);
+}
+
+bool equalsNoCase(const std::vector<char32_t>& s, std::size_t from, const char* word)
+{
+    std::size_t i = from;
+    for (const char* p = word; *p != '\0'; ++p, ++i) {
+        if (i >= s.size() || s[i] > 0x7f || std::tolower(static_cast<int>(s[i])) != *p) {
+            return false;
+        }
+    }
+    return i == s.size();
+}
+
+// Reads digits with single underscores between them into out; returns the
+// number of digits read, or -1 for a misplaced underscore.
+int readDigits(const std::vector<char32_t>& s, std::size_t& i, std::string& out)
+{
+    int count = 0;
+    while (i < s.size()) {
+        const int d = decimalDigit(s[i]);
+        if (d >= 0) {
+            out += static_cast<char>('0' + d);
+            ++count;
+            ++i;
+        } else if (s[i] == U'_') {
+            if (count == 0 || i + 1 >= s.size() || decimalDigit(s[i + 1]) < 0) {
+                return -1;
+            }
+            ++i;
+        } else {
+            break;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+namespace request {
+
+std::optional<double> parseNumber(const QString& text)
+{
+    const QList<uint> ucs4 = text.toUcs4();
+    std::vector<char32_t> s(ucs4.begin(), ucs4.end());
+    std::size_t begin = 0;
+    std::size_t end = s.size();
+    while (begin < end && isWhite(s[begin])) {
+        ++begin;
+    }
+    while (end > begin && isWhite(s[end - 1])) {
+        --end;
+    }
+    s = std::vector<char32_t>(
+        s.begin() + static_cast<std::ptrdiff_t>(begin), s.begin() + static_cast<std::ptrdiff_t>(end));
+    if (s.empty()) {
+        return std::nullopt;
+    }
+
+    std::size_t i = 0;
+    bool negative = false;
+    if (s[i] == U'+' || s[i] == U'-') {
+        negative = s[i] == U'-';
+        ++i;
+    }
+    const double sign = negative ? -1.0 : 1.0;
+    if (equalsNoCase(s, i, "inf") || equalsNoCase(s, i, "infinity")) {
+        return sign * std::numeric_limits<double>::infinity();
+    }
+    if (equalsNoCase(s, i, "nan")) {
+        return std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
+    }
+
+    std::string intDigits;
+    std::string fracDigits;
+    std::string expDigits;
+    bool expNegative = false;
+    if (readDigits(s, i, intDigits) < 0) {
+        return std::nullopt;
+    }
+    if (i < s.size() && s[i] == U'.') {
+        ++i;
+        if (readDigits(s, i, fracDigits) < 0) {
+            return std::nullopt;
+        }
+    }
+    if (intDigits.empty() && fracDigits.empty()) {
+        return std::nullopt;
+    }
+    if (i < s.size() && (s[i] == U'e' || s[i] == U'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == U'+' || s[i] == U'-')) {
+            expNegative = s[i] == U'-';
+            ++i;
+        }
+        if (readDigits(s, i, expDigits) <= 0) {
+            return std::nullopt;
+        }
+    }
+    if (i != s.size()) {
+        return std::nullopt;
+    }
+
+    std::string numeral = intDigits.empty() ? "0" : intDigits;
+    if (!fracDigits.empty()) {
+        numeral += '.';
+        numeral += fracDigits;
+    }
+    if (!expDigits.empty()) {
+        numeral += expNegative ? "e-" : "e";
+        numeral += expDigits;
+    }
+    double value = 0.0;
+    const auto [ptr, ec] =
+        std::from_chars(numeral.data(), numeral.data() + numeral.size(), value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        // Out of range: the decimal exponent of the leading significant digit
+        // tells overflow from underflow.
+        const std::string all = intDigits + fracDigits;
+        const std::size_t firstNonZero = all.find_first_not_of('0');
+        long long lead = static_cast<long long>(intDigits.size()) - static_cast<long long>(firstNonZero);
+        long long exponent = 0;
+        for (char d : expDigits) {
+            exponent = exponent < 100000000 ? exponent * 10 + (d - '0') : exponent;
+        }
+        lead += expNegative ? -exponent : exponent;
+        value = lead > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (ec != std::errc {} || ptr != numeral.data() + numeral.size()) {
+        return std::nullopt;
+    }
+    return sign * value;
+}
+
+} // namespace request

@@ -1,0 +1,165 @@
+#pragma once
+
+// The outcome of one calculate request, as every front end reads it: the
+// results, formula texts and inputs by name. Header only, Qt Core only, so
+// that the report can take a record without the request library.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace request {
+
+// The eleven input fields of the form, in their reading order.
+enum class Field { W, x, w, Mo, L1, L2, L3, Aw, Z, I, E };
+inline constexpr std::array<Field, 11> fields = { Field::W, Field::x, Field::w, Field::Mo, Field::L1,
+    Field::L2, Field::L3, Field::Aw, Field::Z, Field::I, Field::E };
+
+// The twelve results, in the order they are published and printed.
+enum class Quantity { R1, R2, Sx, Mx, Taux, Sgmx, dx, Smax, Mmax, Taumax, Sgmmax, dmax };
+inline constexpr std::array<Quantity, 12> quantities = { Quantity::R1, Quantity::R2, Quantity::Sx,
+    Quantity::Mx, Quantity::Taux, Quantity::Sgmx, Quantity::dx, Quantity::Smax, Quantity::Mmax,
+    Quantity::Taumax, Quantity::Sgmmax, Quantity::dmax };
+
+// The auxiliary formula texts: integration constants, end and span moments.
+enum class Auxiliary { c, cdash, M1, M2, M3, d1, d2, d3 };
+inline constexpr std::array<Auxiliary, 8> auxiliaries = { Auxiliary::c, Auxiliary::cdash, Auxiliary::M1,
+    Auxiliary::M2, Auxiliary::M3, Auxiliary::d1, Auxiliary::d2, Auxiliary::d3 };
+
+// The labelled inputs of a successful request: the eleven fields and the span.
+enum class Labelled { W, x, w, Mo, L1, L2, L3, L, Aw, Z, I, E };
+inline constexpr std::array<Labelled, 12> labelledInputs = { Labelled::W, Labelled::x, Labelled::w,
+    Labelled::Mo, Labelled::L1, Labelled::L2, Labelled::L3, Labelled::L, Labelled::Aw, Labelled::Z,
+    Labelled::I, Labelled::E };
+
+// The four pictures of a diagram set.
+enum class Picture { Model, Shear, Moment, Deflection };
+inline constexpr std::array<Picture, 4> pictures = { Picture::Model, Picture::Shear, Picture::Moment,
+    Picture::Deflection };
+
+// The names the engine and the screen use: "W", "R1", "c" (its formula member
+// is "c_fmla"), "L".
+inline const char* name(Field f)
+{
+    constexpr const char* names[] = { "W", "x", "w", "Mo", "L1", "L2", "L3", "Aw", "Z", "I", "E" };
+    return names[static_cast<std::size_t>(f)];
+}
+inline const char* name(Quantity q)
+{
+    constexpr const char* names[] = { "R1", "R2", "Sx", "Mx", "Taux", "Sgmx", "dx", "Smax", "Mmax", "Taumax",
+        "Sgmmax", "dmax" };
+    return names[static_cast<std::size_t>(q)];
+}
+inline const char* name(Auxiliary a)
+{
+    constexpr const char* names[] = { "c", "cdash", "M1", "M2", "M3", "d1", "d2", "d3" };
+    return names[static_cast<std::size_t>(a)];
+}
+inline const char* name(Labelled l)
+{
+    constexpr const char* names[] = { "W", "x", "w", "Mo", "L1", "L2", "L3", "L", "Aw", "Z", "I", "E" };
+    return names[static_cast<std::size_t>(l)];
+}
+
+// The quantity of a name; every engine result name has one.
+inline Quantity quantityNamed(std::string_view n)
+{
+    for (Quantity q : quantities) {
+        if (n == name(q)) {
+            return q;
+        }
+    }
+    return Quantity::R1;
+}
+
+// "./image/<folder>/0N.png", relative to the resource directory: the model
+// (1), shear (2), moment (3) and deflection (4) pictures of a diagram set.
+inline QString picturePath(const QString& folder, Picture picture)
+{
+    return QStringLiteral("./image/%1/0%2.png").arg(folder).arg(static_cast<int>(picture) + 1);
+}
+
+// The label of an input or a result in the reading of the case. A mirrored
+// case (A fixed, B free or pinned) is computed with L1 and x measured from B,
+// R1 the reaction at B and R2 the one at A; its labels say so.
+inline QString readingLabel(Labelled l, bool mirrored)
+{
+    const QString n = QString::fromLatin1(name(l));
+    if (mirrored && (l == Labelled::L1 || l == Labelled::x)) {
+        return n + QStringLiteral(" from B");
+    }
+    return n;
+}
+inline QString readingLabel(Quantity q, bool mirrored)
+{
+    const QString n = QString::fromLatin1(name(q));
+    if (mirrored && q == Quantity::R1) {
+        return n + QStringLiteral(" at B");
+    }
+    if (mirrored && q == Quantity::R2) {
+        return n + QStringLiteral(" at A");
+    }
+    return n;
+}
+
+// One result: the engine's number text, its formula text, and the double
+// behind the number text (none for "---").
+struct Result {
+    QString text;
+    QString formula;
+    std::optional<double> value;
+    bool operator==(const Result&) const = default;
+};
+
+// Why a request was refused: the diagnostic line it printed, one sentence
+// for a person that says what to change, and the controls it names ("A",
+// "L1"), in the form's order; none where no input is at fault by itself.
+struct Refusal {
+    QString line;
+    QString reason;
+    QStringList fields;
+    bool operator==(const Refusal&) const = default;
+};
+
+class CalcRecord {
+public:
+    // The span text "L", once every number has parsed; also after a refusal
+    // by a later check.
+    std::optional<QString> span;
+    // Set when the request was refused; nothing below is then filled.
+    std::optional<Refusal> refusal;
+    QString caseCode; // "fp10"
+    QString pictureFolder; // the case's diagram set under ./image/
+    // A fixed and B free or pinned: L1, x and R1 are read from B.
+    bool mirrored = false;
+
+    bool ok() const { return !refusal.has_value(); }
+
+    const Result& result(Quantity q) const { return results_[static_cast<std::size_t>(q)]; }
+    void setResult(Quantity q, Result r) { results_[static_cast<std::size_t>(q)] = std::move(r); }
+
+    const QString& auxiliary(Auxiliary a) const { return auxiliary_[static_cast<std::size_t>(a)]; }
+    void setAuxiliary(Auxiliary a, QString text)
+    {
+        auxiliary_[static_cast<std::size_t>(a)] = std::move(text);
+    }
+
+    // "W = 10.0", the label and the number text of the parsed input.
+    const QString& labelled(Labelled l) const { return labelled_[static_cast<std::size_t>(l)]; }
+    void setLabelled(Labelled l, QString text) { labelled_[static_cast<std::size_t>(l)] = std::move(text); }
+
+    QString picture(Picture p) const { return picturePath(pictureFolder, p); }
+
+    bool operator==(const CalcRecord&) const = default;
+
+private:
+    std::array<Result, 12> results_;
+    std::array<QString, 8> auxiliary_;
+    std::array<QString, 12> labelled_;
+};
+
+} // namespace request
