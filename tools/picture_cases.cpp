@@ -1,5 +1,7 @@
 #include "tools/picture_cases.h"
 
+#include "calculate/catalogue.h"
+
 #include <utility>
 
 namespace pictures {
@@ -9,51 +11,54 @@ using beam::Support;
 
 namespace {
 
+beam::Support supportOf(calculate::End end)
+{
+    switch (end) {
+    case calculate::End::Free:
+        return Support::Free;
+    case calculate::End::Pin:
+        return Support::Pin;
+    case calculate::End::Fixed:
+        break;
+    }
+    return Support::Fixed;
+}
+
 // One geometry per load type, shared by every support pair so that the pictures of a
 // row of cases can be compared with each other.
-PictureCase makeCase(std::string code, Support a, Support b, LoadKind kind)
+PictureCase makeCase(const calculate::CaseEntry& entry)
 {
     PictureCase pc;
-    pc.code = std::move(code);
-    pc.a = a;
-    pc.b = b;
-    pc.kind = kind;
-    pc.mirrored = pc.code.starts_with("fn") || pc.code.starts_with("fp");
-    switch (kind) {
-    case LoadKind::Point:
+    pc.code = std::string(entry.code);
+    pc.folder = std::string(entry.pictureFolder);
+    pc.a = supportOf(entry.a);
+    pc.b = supportOf(entry.b);
+    pc.mirrored = entry.mirrored;
+    switch (entry.load) {
+    case calculate::LoadField::W:
+        pc.kind = LoadKind::Point;
         pc.L1 = 4, pc.L2 = 6, pc.L3 = 0, pc.loadValue = 10, pc.section = 7;
         break;
-    case LoadKind::Uniform:
+    case calculate::LoadField::w:
+        pc.kind = LoadKind::Uniform;
         pc.L1 = 2, pc.L2 = 5, pc.L3 = 3, pc.loadValue = 2, pc.section = 8.5;
         break;
-    case LoadKind::Couple:
+    case calculate::LoadField::Mo:
+    case calculate::LoadField::None:
+        pc.kind = LoadKind::Couple;
         pc.L1 = 4, pc.L2 = 6, pc.L3 = 0, pc.loadValue = 10, pc.section = 7;
         break;
     }
     return pc;
 }
 
+// The cases of the engine's catalogue that have a picture set, in its order.
 std::vector<PictureCase> buildCases()
 {
-    const struct {
-        const char* family;
-        Support a, b;
-    } pairs[] = {
-        { "nf", Support::Free, Support::Fixed },
-        { "pp", Support::Pin, Support::Pin },
-        { "pf", Support::Pin, Support::Fixed },
-        { "ff", Support::Fixed, Support::Fixed },
-        { "fn", Support::Fixed, Support::Free },
-        { "fp", Support::Fixed, Support::Pin },
-    };
-    const struct {
-        const char* suffix;
-        LoadKind kind;
-    } loads[] = { { "1", LoadKind::Point }, { "10", LoadKind::Uniform }, { "100", LoadKind::Couple } };
     std::vector<PictureCase> cases;
-    for (const auto& pair : pairs) {
-        for (const auto& load : loads) {
-            cases.push_back(makeCase(std::string(pair.family) + load.suffix, pair.a, pair.b, load.kind));
+    for (const calculate::CaseEntry& entry : calculate::caseCatalogue()) {
+        if (!entry.pictureFolder.empty()) {
+            cases.push_back(makeCase(entry));
         }
     }
     return cases;
@@ -89,10 +94,10 @@ const std::vector<PictureCase>& pictureCases()
     return cases;
 }
 
-const PictureCase* findCase(std::string_view code)
+const PictureCase* findCase(std::string_view folder)
 {
     for (const auto& pc : pictureCases()) {
-        if (pc.code == code) {
+        if (pc.folder == folder) {
             return &pc;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The eighteen beam cases of the picture sets, each with the representative geometry that
-// its pictures are drawn for.
+// The beam cases of the picture sets (the cases of the engine's catalogue that have one), each
+// with the representative geometry that its pictures are drawn for.
 
 #include "beam/model.h"
 
@@ -13,6 +13,7 @@ namespace pictures {
 
 struct PictureCase {
     std::string code; // "pf10"
+    std::string folder; // of its pictures under image/
     beam::Support a; // end A, drawn on the left
     beam::Support b; // end B, drawn on the right
     beam::LoadKind kind;
@@ -30,8 +31,9 @@ struct PictureCase {
     beam::Load load() const; // in the A-to-B reading: x from A, couple counter-clockwise
 };
 
-// All eighteen cases, in the order of the form state table.
+// The eighteen cases, in the order of the catalogue.
 const std::vector<PictureCase>& pictureCases();
-const PictureCase* findCase(std::string_view code);
+// The case whose pictures lie in folder, or nullptr.
+const PictureCase* findCase(std::string_view folder);
 
 } // namespace pictures

@@ -73,7 +73,7 @@ std::vector<PictureFile> pictureFiles()
     std::vector<PictureFile> files;
     for (const PictureCase& pc : pictureCases()) {
         for (const QString& name : fileNames) {
-            files.push_back({ QString::fromStdString(pc.code), name });
+            files.push_back({ QString::fromStdString(pc.folder), name });
         }
     }
     for (const QString& name : fileNames) {

@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,24 +23,26 @@ using beam::Quantity;
 using beam::Side;
 using beam::Support;
 
+beam::Support supportOf(calculate::End end)
+{
+    return end == calculate::End::Free ? Support::Free
+        : end == calculate::End::Pin   ? Support::Pin
+                                       : Support::Fixed;
+}
+
 // One engine request, and the same beam as the solution reads it.
 struct Request {
-    std::string code;
+    const calculate::CaseEntry* entry = nullptr;
     double W = 0, w = 0, Mo = 0, x = 0, L1 = 0, L2 = 0, L3 = 0, E = 1, I = 1;
 
+    std::string_view code() const { return entry->code; }
     double span() const { return (L1 + L2) + L3; }
     // Codes with A fixed and B free or pinned hold their numbers in the mirrored reading: L1 and
     // x from B, R1 at B and the couple clockwise.
-    bool mirrored() const { return code.starts_with("fn") || code.starts_with("fp"); }
+    bool mirrored() const { return entry->mirrored; }
     double fromA(double caseX) const { return mirrored() ? span() - caseX : caseX; }
 
-    beam::Beam beam() const
-    {
-        const auto support = [](char letter) {
-            return letter == 'n' ? Support::Free : letter == 'p' ? Support::Pin : Support::Fixed;
-        };
-        return { support(code[0]), support(code[1]), span(), E * I };
-    }
+    beam::Beam beam() const { return { supportOf(entry->a), supportOf(entry->b), span(), E * I }; }
 
     beam::Load load() const
     {
@@ -56,19 +59,18 @@ struct Request {
     {
         std::ostringstream os;
         os.precision(17);
-        os << code << " W=" << W << " w=" << w << " Mo=" << Mo << " L1=" << L1 << " L2=" << L2 << " L3=" << L3
-           << " EI=" << E * I << " x=" << x;
+        os << code() << " W=" << W << " w=" << w << " Mo=" << Mo << " L1=" << L1 << " L2=" << L2
+           << " L3=" << L3 << " EI=" << E * I << " x=" << x;
         return os.str();
     }
 };
 
-// The engine's record, without its completion line on standard output.
+// The engine's record; its completion line goes nowhere.
 calculate::Results runEngine(const Request& rq)
 {
-    testing::internal::CaptureStdout();
-    calculate::Results r(rq.W, rq.x, rq.w, rq.Mo, rq.L1, rq.L2, rq.L3, rq.span(), 1, 1, rq.I, rq.E, rq.code);
-    testing::internal::GetCapturedStdout();
-    return r;
+    const calculate::EngineOptions quiet { [](const std::string&) {} };
+    return calculate::Results(rq.W, rq.x, rq.w, rq.Mo, rq.L1, rq.L2, rq.L3, rq.span(), 1, 1, rq.I, rq.E,
+        std::string(rq.code()), quiet);
 }
 
 double largestMagnitude(const beam::Solution& s, Quantity q)
@@ -132,27 +134,28 @@ void expectMaxima(const Request& rq)
     }
 }
 
-class EngineAgreement : public testing::TestWithParam<std::string> { };
+class EngineAgreement : public testing::TestWithParam<const calculate::CaseEntry*> { };
 
 // Random beams: spans of a few units to about twenty, loads of either sign, EI from 1 to 10^4,
 // the section at a random place, at the load and at both ends.
 TEST_P(EngineAgreement, values_at_x_and_maxima_agree_for_random_beams)
 {
-    const std::string code = GetParam();
+    const calculate::CaseEntry* entry = GetParam();
+    const std::string_view code = entry->code;
     std::seed_seq seed(code.begin(), code.end());
     std::mt19937_64 rng(seed);
     const auto uniform = [&](double lo, double hi) {
         return std::uniform_real_distribution<double>(lo, hi)(rng);
     };
-    const char load = code.ends_with("100") ? 'M' : code.ends_with("10") ? 'w' : 'W';
+    const calculate::LoadField load = entry->load;
 
     for (int i = 0; i < 100; ++i) {
         Request rq;
-        rq.code = code;
+        rq.entry = entry;
         rq.E = uniform(1, 100);
         rq.I = uniform(1, 100);
         rq.L2 = uniform(0.05, 10);
-        if (load == 'w') {
+        if (load == calculate::LoadField::w) {
             // A quarter of the loads reach an end of the span.
             rq.L1 = uniform(0, 1) < 0.25 ? 0.0 : uniform(0.05, 10);
             rq.L3 = uniform(0, 1) < 0.25 ? 0.0 : uniform(0.05, 10);
@@ -160,9 +163,9 @@ TEST_P(EngineAgreement, values_at_x_and_maxima_agree_for_random_beams)
             rq.L1 = uniform(0.05, 10);
         }
         for (double sign : { 1.0, -1.0 }) {
-            rq.W = load == 'W' ? sign * uniform(1, 100) : 0;
-            rq.w = load == 'w' ? sign * uniform(0.5, 20) : 0;
-            rq.Mo = load == 'M' ? sign * uniform(1, 100) : 0;
+            rq.W = load == calculate::LoadField::W ? sign * uniform(1, 100) : 0;
+            rq.w = load == calculate::LoadField::w ? sign * uniform(0.5, 20) : 0;
+            rq.Mo = load == calculate::LoadField::Mo ? sign * uniform(1, 100) : 0;
             for (double x : { uniform(0, rq.span()), rq.L1, 0.0, rq.span() }) {
                 rq.x = x;
                 expectValuesAtX(rq);
@@ -172,9 +175,19 @@ TEST_P(EngineAgreement, values_at_x_and_maxima_agree_for_random_beams)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCode, EngineAgreement,
-    testing::Values("nf1", "nf10", "nf100", "pp1", "pp10", "pp100", "pf1", "pf10", "pf100", "ff1", "ff10",
-        "ff100", "fn1", "fn10", "fn100", "fp1", "fp10", "fp100"),
-    [](const auto& info) { return info.param; });
+// Every case of the catalogue with formulas and one load, the mirrored ones among them.
+std::vector<const calculate::CaseEntry*> singleLoadCases()
+{
+    std::vector<const calculate::CaseEntry*> cases;
+    for (const calculate::CaseEntry& entry : calculate::caseCatalogue()) {
+        if (entry.method != nullptr && entry.load != calculate::LoadField::None) {
+            cases.push_back(&entry);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCode, EngineAgreement, testing::ValuesIn(singleLoadCases()),
+    [](const auto& info) { return std::string(info.param->code); });
 
 } // namespace

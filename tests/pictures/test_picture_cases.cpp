@@ -42,13 +42,13 @@ std::vector<ReferenceRow> readReference(const std::string& code)
     return rows;
 }
 
-std::vector<std::string> caseCodes()
+std::vector<std::string> pictureFolders()
 {
-    std::vector<std::string> codes;
+    std::vector<std::string> folders;
     for (const PictureCase& pc : pictures::pictureCases()) {
-        codes.push_back(pc.code);
+        folders.push_back(pc.folder);
     }
-    return codes;
+    return folders;
 }
 
 class ReferenceCurves : public testing::TestWithParam<std::string> { };
@@ -75,7 +75,7 @@ TEST_P(ReferenceCurves, shear_moment_and_deflection_follow_the_reference_at_ever
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryCase, ReferenceCurves, testing::ValuesIn(caseCodes()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(EveryCase, ReferenceCurves, testing::ValuesIn(pictureFolders()),
+    [](const auto& info) { return info.param; });
 
 } // namespace
