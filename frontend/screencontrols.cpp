@@ -40,6 +40,9 @@ constexpr LabelName labels[] = {
     { "label_R1", &ScreenControls::labelR1 },
     { "label_R2", &ScreenControls::labelR2 },
     { "formulaLine", &ScreenControls::formulaLine },
+    { "Smax_at", &ScreenControls::smaxAt },
+    { "Mmax_at", &ScreenControls::mmaxAt },
+    { "dmax_at", &ScreenControls::dmaxAt },
 };
 
 QString latin(const char* s)

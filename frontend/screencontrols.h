@@ -37,6 +37,9 @@ struct ScreenControls {
     QLabel* labelR2 = nullptr;
     QGroupBox* resultsGroup = nullptr;
     QLabel* formulaLine = nullptr; // the formula of the result under the pointer
+    QLabel* smaxAt = nullptr; // where the maxima lie: "at x = 3.454"
+    QLabel* mmaxAt = nullptr;
+    QLabel* dmaxAt = nullptr;
     QTabWidget* pictureTabs = nullptr; // "Your beam" and "Case pictures"
     QWidget* beamPage = nullptr;
 

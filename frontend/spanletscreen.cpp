@@ -1,5 +1,6 @@
 #include "frontend/spanletscreen.h"
 
+#include "frontend/beamview.h"
 #include "frontend/formloader.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
@@ -19,6 +20,9 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <cstdlib>
 
@@ -119,6 +123,21 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     for (QComboBox* picker : { c.A, c.B }) {
         connect(picker, &QComboBox::currentTextChanged, this, inputsChanged);
     }
+
+    // "Your beam" follows the inputs while the user types.
+    beamView_ = new BeamView(c.beamPage);
+    c.beamPage->layout()->addWidget(beamView_);
+    for (QLineEdit* edit : c.inputs) {
+        connect(edit, &QLineEdit::textChanged, this, &SpanletScreen::scheduleLiveUpdate);
+    }
+    for (QComboBox* picker : { c.A, c.B }) {
+        connect(picker, &QComboBox::currentTextChanged, this, &SpanletScreen::scheduleLiveUpdate);
+    }
+    // A section chosen on the drawing is typed into x and calculated.
+    connect(beamView_, &BeamView::sectionChosen, this, [this](const QString& xText) {
+        controls_->input(Field::x)->setText(xText);
+        CalBtnClicked();
+    });
     // Each result's formula text shows in its tool tip and, under the
     // pointer, in the formula line below the results.
     for (Quantity q : request::quantities) {
@@ -236,6 +255,9 @@ void SpanletScreen::publish(const request::CalcRecord& record)
     controls_->formulaLine->setText(QString());
     last_ = record;
     setResultsCurrent(true);
+    beamView_->setRecord(record);
+    showMaximaPlaces();
+    controls_->pictureTabs->setCurrentWidget(controls_->beamPage);
 }
 
 void SpanletScreen::syncViews()
@@ -312,13 +334,7 @@ std::optional<request::CalcRecord> SpanletScreen::calculate()
     if (!controls_) {
         return std::nullopt;
     }
-    request::CalcInputs in;
-    in.A = controls_->A->currentText();
-    in.B = controls_->B->currentText();
-    for (Field f : request::fields) {
-        in[f] = text(f);
-    }
-    request::CalcRecord record = request::runCalculateRequest(in, options_);
+    request::CalcRecord record = request::runCalculateRequest(currentInputs(), options_);
     if (record.span) {
         assign(&SpanletScreen::m_L, &SpanletScreen::LChanged, *record.span);
         setSpanCurrent(true);
@@ -333,6 +349,49 @@ std::optional<request::CalcRecord> SpanletScreen::calculate()
     }
     publish(record);
     return record;
+}
+
+request::CalcInputs SpanletScreen::currentInputs() const
+{
+    request::CalcInputs in;
+    in.A = controls_->A->currentText();
+    in.B = controls_->B->currentText();
+    for (Field f : request::fields) {
+        in[f] = text(f);
+    }
+    return in;
+}
+
+void SpanletScreen::scheduleLiveUpdate()
+{
+    // The form rules' own writes come in the same burst; one update follows.
+    if (livePending_) {
+        return;
+    }
+    livePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        livePending_ = false;
+        liveUpdate();
+    });
+}
+
+void SpanletScreen::liveUpdate()
+{
+    const request::CalcRecord record =
+        request::runCalculateRequest(currentInputs(), { [](const std::string&) {} });
+    if (record.ok()) {
+        beamView_->setRecord(record);
+    } else {
+        beamView_->setCurrent(false);
+    }
+}
+
+void SpanletScreen::showMaximaPlaces()
+{
+    const bool shown = !m_R1.isEmpty();
+    controls_->smaxAt->setText(shown ? beamView_->maximumPlace(beam::Quantity::Shear) : QString());
+    controls_->mmaxAt->setText(shown ? beamView_->maximumPlace(beam::Quantity::Moment) : QString());
+    controls_->dmaxAt->setText(shown ? beamView_->maximumPlace(beam::Quantity::Deflection) : QString());
 }
 
 QWidget* SpanletScreen::control(const QString& name) const
@@ -406,6 +465,9 @@ void SpanletScreen::setResultsCurrent(bool current)
     for (QLabel* view : controls_->results) {
         view->setStyleSheet(look);
     }
+    for (QLabel* place : { controls_->smaxAt, controls_->mmaxAt, controls_->dmaxAt }) {
+        place->setStyleSheet(current ? QStringLiteral("color: #555555;") : look);
+    }
     controls_->resultsGroup->setTitle(current ? tr("Results") : tr("Results (not current: press Calculate)"));
 }
 
@@ -450,6 +512,7 @@ void SpanletScreen::ResetBtnClicked()
     }
     if (controls_) {
         setResultsCurrent(true);
+        showMaximaPlaces();
     }
 }
 
@@ -489,6 +552,7 @@ void SpanletScreen::on_text_L_change()
     if (span) {
         assign(&SpanletScreen::m_L, &SpanletScreen::LChanged, *span);
     }
+    setSpanCurrent(span.has_value());
 }
 
 void SpanletScreen::on_bound_change()
