@@ -12,23 +12,12 @@
 
 namespace frontend {
 
-using diagram::LabelKind;
 using diagram::View;
-using request::Quantity;
 
 namespace {
 
-constexpr View views[] = { View::Model, View::Shear, View::Moment, View::Deflection };
 constexpr double readoutHeight = 22;
 constexpr double snapPixels = 4;
-
-QString magnitudeText(QString text)
-{
-    if (text.startsWith(QLatin1Char('-'))) {
-        text.remove(0, 1);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -44,21 +33,14 @@ BeamView::BeamView(QWidget* parent)
 
 void BeamView::setRecord(const request::CalcRecord& record)
 {
-    std::optional<request::BeamCase> beamCase = request::beamCaseOf(record);
-    if (!beamCase) {
-        return;
-    }
-    try {
-        beam::Solution solution(beamCase->beam, beamCase->load);
-        solution_.emplace(std::move(solution));
-    } catch (const beam::BeamError&) {
+    std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(record);
+    if (!drawing) {
         // A beam the request let through but the exact solution cannot hold
         // keeps the last drawing, marked not current.
         setCurrent(false);
         return;
     }
-    record_ = record;
-    case_ = beamCase;
+    drawing_.emplace(std::move(*drawing));
     current_ = true;
     update();
 }
@@ -71,17 +53,6 @@ void BeamView::setCurrent(bool current)
     }
 }
 
-std::array<QRectF, 4> BeamView::areas() const
-{
-    const QRectF all = QRectF(rect()).adjusted(0, 0, 0, -readoutHeight);
-    const double h = all.height() / 4;
-    std::array<QRectF, 4> out;
-    for (int i = 0; i < 4; ++i) {
-        out[static_cast<std::size_t>(i)] = QRectF(all.left(), all.top() + i * h, all.width(), h);
-    }
-    return out;
-}
-
 double BeamView::columnOf(double fromA) const
 {
     return frame_.px(fromA);
@@ -89,74 +60,7 @@ double BeamView::columnOf(double fromA) const
 
 QString BeamView::maximumPlace(beam::Quantity q) const
 {
-    if (!solution_) {
-        return {};
-    }
-    const beam::Extreme& e = solution_->extremes(q).largest();
-    if (e.value == 0) {
-        return {};
-    }
-    const double L = solution_->length();
-    double from = case_->reading(e.x);
-    double to = case_->reading(e.to);
-    if (from > to) {
-        std::swap(from, to);
-    }
-    QString text = tr("at x = %1").arg(diagram::numberText(from, L));
-    if (e.isStretch()) {
-        text += tr(" to %1").arg(diagram::numberText(to, L));
-    }
-    return text;
-}
-
-QString BeamView::labelText(const diagram::Label& label) const
-{
-    const beam::Quantity quantity = diagram::quantityOf(label.view);
-    const double size = std::abs(solution_->extremes(quantity).largest().value);
-    // The results the panel shows that this label may be showing.
-    std::vector<Quantity> panel;
-    // Either extreme may show the panel's maximum (both do on a symmetric
-    // beam); the larger one also says where it lies.
-    const bool extreme = label.kind == LabelKind::Extreme;
-    switch (label.view) {
-    case View::Shear:
-        panel = label.kind == LabelKind::ValueAtX ? std::vector { Quantity::Sx }
-            : extreme                             ? std::vector { Quantity::Smax }
-            : label.kind == LabelKind::Support    ? std::vector { Quantity::R1, Quantity::R2 }
-                                                  : std::vector<Quantity> {};
-        break;
-    case View::Moment:
-        panel = label.kind == LabelKind::ValueAtX ? std::vector { Quantity::Mx }
-            : extreme                             ? std::vector { Quantity::Mmax }
-                                                  : std::vector<Quantity> {};
-        break;
-    case View::Deflection:
-        panel = label.kind == LabelKind::ValueAtX ? std::vector { Quantity::dx }
-            : extreme                             ? std::vector { Quantity::dmax }
-                                                  : std::vector<Quantity> {};
-        break;
-    case View::Model:
-        break;
-    }
-    // The panel's values come from formulas that round as they go: a label
-    // shows one of them where they agree within that rounding.
-    const double tolerance = 0.01 + 3e-3 * size;
-    QString text;
-    for (Quantity q : panel) {
-        const request::Result& r = record_->result(q);
-        if (r.value && std::abs(std::abs(label.value) - std::abs(*r.value)) <= tolerance) {
-            const QString magnitude = magnitudeText(r.text);
-            text = label.value < 0 && *r.value != 0 ? QStringLiteral("\u2212") + magnitude : magnitude;
-            break;
-        }
-    }
-    if (text.isEmpty()) {
-        text = diagram::numberText(label.value, size);
-    }
-    if (extreme && label.largest) {
-        text += QStringLiteral("  ") + maximumPlace(quantity);
-    }
-    return text;
+    return drawing_ ? drawing_->maximumPlace(q) : QString();
 }
 
 void BeamView::paintEvent(QPaintEvent*)
@@ -164,49 +68,29 @@ void BeamView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    const std::array<QRectF, 4> area = areas();
+    const QRectF room = QRectF(rect()).adjusted(0, 0, 0, -readoutHeight);
     labels_.clear();
-    if (!solution_) {
-        for (std::size_t i = 0; i < area.size(); ++i) {
-            diagram::Options o;
-            o.style = diagram::Style::forSize(area[i].size());
-            diagram::drawEmpty(
-                p, area[i], views[i], i == 0 ? tr("Enter a beam to see it drawn here") : QString(), o);
-        }
+    if (!drawing_) {
+        diagram::Options o;
+        o.style = diagram::Style::forSize(QSizeF(room.width(), room.height() / 4));
+        diagram::drawEmpty(p, QRectF(room.topLeft(), QSizeF(room.width(), room.height() / 4)), View::Model,
+            tr("Enter a beam to see it drawn here"), o);
         return;
     }
-    diagram::Options o;
-    o.style = diagram::Style::forSize(area[0].size());
-    o.section = case_->sectionFromA;
-    o.sectionFromB = case_->mirrored;
-    o.labelText = [this](const diagram::Label& l) { return labelText(l); };
-    for (std::size_t i = 0; i < area.size(); ++i) {
-        const diagram::Drawn drawn = diagram::draw(p, area[i], *solution_, views[i], o);
-        labels_.insert(labels_.end(), drawn.labels.begin(), drawn.labels.end());
-        if (i == 1) {
-            frame_ = drawn.frame;
-        }
-    }
+    const userbeam::Drawing::Drawn drawn = drawing_->draw(p, room);
+    labels_ = drawn.labels;
+    frame_ = drawn.frame;
 
-    // The section x through all four, and the pointer's place.
-    const double top = area.front().top();
-    const double bottom = area.back().bottom();
-    QPen cursor(o.style.marker, 1.5, Qt::DashLine);
-    p.setPen(cursor);
-    const double cx = frame_.px(case_->sectionFromA);
-    p.drawLine(QPointF(cx, top), QPointF(cx, bottom));
     if (pointer_) {
         p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
         const double px = frame_.px(*pointer_);
-        p.drawLine(QPointF(px, top), QPointF(px, bottom));
+        p.drawLine(QPointF(px, room.top()), QPointF(px, room.bottom()));
     }
-
     const QRectF strip(0, height() - readoutHeight, width(), readoutHeight);
     p.setPen(QColor(0x33, 0x33, 0x33));
     p.drawText(strip.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
-        readout_.isEmpty()
-            ? tr("Point to read V, M and v; click or press an arrow key to move x")
-            : readout_);
+        readout_.isEmpty() ? tr("Point to read V, M and v; click or press an arrow key to move x")
+                           : readout_);
     if (!current_) {
         p.setPen(QColor(0xc6, 0x28, 0x28));
         p.drawText(QRectF(rect()).adjusted(8, 4, -8, 0), Qt::AlignTop | Qt::AlignRight,
@@ -216,10 +100,10 @@ void BeamView::paintEvent(QPaintEvent*)
 
 std::optional<double> BeamView::placeAt(double column) const
 {
-    if (!solution_ || frame_.plot().width() <= 0) {
+    if (!drawing_ || frame_.plot().width() <= 0) {
         return std::nullopt;
     }
-    const double L = solution_->length();
+    const double L = drawing_->solution().length();
     const double x = (column - frame_.plot().left()) / frame_.plot().width() * L;
     return std::clamp(x, 0.0, L);
 }
@@ -229,15 +113,16 @@ void BeamView::mouseMoveEvent(QMouseEvent* event)
     pointer_ = placeAt(event->position().x());
     readout_.clear();
     if (pointer_) {
-        const beam::Solution& s = *solution_;
+        const beam::Solution& s = drawing_->solution();
+        const request::BeamCase& beamCase = drawing_->beamCase();
         const double x = *pointer_;
         const auto sized = [&](beam::Quantity q, double v) {
             return diagram::numberText(v, std::abs(s.extremes(q).largest().value));
         };
         readout_ =
             tr("x = %1 from %2:   V = %3   M = %4   v = %5")
-                .arg(diagram::numberText(case_->reading(x), s.length()),
-                    case_->mirrored ? QStringLiteral("B") : QStringLiteral("A"),
+                .arg(diagram::numberText(beamCase.reading(x), s.length()),
+                    beamCase.mirrored ? QStringLiteral("B") : QStringLiteral("A"),
                     sized(beam::Quantity::Shear, s.shear(x)), sized(beam::Quantity::Moment, s.moment(x)),
                     sized(beam::Quantity::Deflection, s.deflection(x)));
     }
@@ -264,32 +149,34 @@ void BeamView::mousePressEvent(QMouseEvent* event)
 
 void BeamView::keyPressEvent(QKeyEvent* event)
 {
-    if (!solution_ || (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right)) {
+    if (!drawing_ || (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right)) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const double L = solution_->length();
+    const request::BeamCase& beamCase = drawing_->beamCase();
+    const double L = drawing_->solution().length();
     const double step = (event->key() == Qt::Key_Right ? L : -L) / 100;
-    const double x = std::clamp(case_->sectionFromA + step, 0.0, L);
-    emit sectionChosen(roundedText(case_->reading(x)));
+    const double x = std::clamp(beamCase.sectionFromA + step, 0.0, L);
+    emit sectionChosen(roundedText(beamCase.reading(x)));
 }
 
 QString BeamView::roundedText(double reading) const
 {
-    const double L = solution_->length();
+    const double L = drawing_->solution().length();
     const int exponent = static_cast<int>(std::floor(std::log10(L / 1000)));
     const int decimals = std::max(0, -exponent);
     const double step = std::pow(10.0, exponent);
     const double rounded = std::round(reading / step) * step;
     if (rounded >= L) {
-        return QString::fromStdString(calculate::numberText(record_->number(request::Labelled::L)));
+        return QString::fromStdString(calculate::numberText(drawing_->record().number(request::Labelled::L)));
     }
     return QString::number(std::max(rounded, 0.0), 'f', decimals);
 }
 
 QString BeamView::sectionText(double fromA) const
 {
-    const request::CalcRecord& r = *record_;
+    const request::CalcRecord& r = drawing_->record();
+    const request::BeamCase& beamCase = drawing_->beamCase();
     const auto text = [](double v) { return QString::fromStdString(calculate::numberText(v)); };
     // Places to snap to, from A, with the text x takes there: the supports
     // and the load's edges as entered, and the extremes.
@@ -298,17 +185,17 @@ QString BeamView::sectionText(double fromA) const
         QString text;
     };
     std::vector<Snap> snaps = {
-        { case_->reading(0.0), text(0.0) },
-        { case_->reading(r.number(request::Labelled::L)), text(r.number(request::Labelled::L)) },
-        { case_->reading(r.number(request::Labelled::L1)), text(r.number(request::Labelled::L1)) },
+        { beamCase.reading(0.0), text(0.0) },
+        { beamCase.reading(r.number(request::Labelled::L)), text(r.number(request::Labelled::L)) },
+        { beamCase.reading(r.number(request::Labelled::L1)), text(r.number(request::Labelled::L1)) },
     };
-    if (case_->load.kind == beam::LoadKind::Uniform) {
+    if (beamCase.load.kind == beam::LoadKind::Uniform) {
         const double end = r.number(request::Labelled::L1) + r.number(request::Labelled::L2);
-        snaps.push_back({ case_->reading(end), text(end) });
+        snaps.push_back({ beamCase.reading(end), text(end) });
     }
     for (beam::Quantity q : { beam::Quantity::Shear, beam::Quantity::Moment, beam::Quantity::Deflection }) {
-        const beam::Extreme& e = solution_->extremes(q).largest();
-        snaps.push_back({ e.x, roundedText(case_->reading(e.x)) });
+        const beam::Extreme& e = drawing_->solution().extremes(q).largest();
+        snaps.push_back({ e.x, roundedText(beamCase.reading(e.x)) });
     }
     const Snap* nearest = nullptr;
     for (const Snap& s : snaps) {
@@ -318,7 +205,7 @@ QString BeamView::sectionText(double fromA) const
             nearest = &s;
         }
     }
-    return nearest != nullptr ? nearest->text : roundedText(case_->reading(fromA));
+    return nearest != nullptr ? nearest->text : roundedText(beamCase.reading(fromA));
 }
 
 } // namespace frontend

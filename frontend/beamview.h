@@ -1,9 +1,6 @@
 #pragma once
 
-#include "beam/beam.h"
-#include "diagram/diagram.h"
-#include "request/beamcase.h"
-#include "request/record.h"
+#include "userbeam/drawing.h"
 
 #include <QString>
 #include <QWidget>
@@ -31,9 +28,11 @@ public:
     // valid request), or current again.
     void setCurrent(bool current);
     bool current() const { return current_; }
-    bool hasBeam() const { return solution_.has_value(); }
-    const std::optional<request::CalcRecord>& record() const { return record_; }
-    const std::optional<beam::Solution>& solution() const { return solution_; }
+    bool hasBeam() const { return drawing_.has_value(); }
+    // The drawing shown; only while hasBeam().
+    const userbeam::Drawing& drawing() const { return *drawing_; }
+    const request::CalcRecord* record() const { return drawing_ ? &drawing_->record() : nullptr; }
+    const beam::Solution* solution() const { return drawing_ ? &drawing_->solution() : nullptr; }
 
     // Every label of the four views as the last paint placed it.
     const std::vector<diagram::Label>& labels() const { return labels_; }
@@ -59,8 +58,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QString labelText(const diagram::Label& label) const;
-    std::array<QRectF, 4> areas() const;
     // x from A under a column, or none off the beam.
     std::optional<double> placeAt(double column) const;
     // The text of x for a place from A: snapped to a support, a load edge or
@@ -68,9 +65,7 @@ private:
     QString sectionText(double fromA) const;
     QString roundedText(double reading) const;
 
-    std::optional<request::CalcRecord> record_;
-    std::optional<request::BeamCase> case_;
-    std::optional<beam::Solution> solution_;
+    std::optional<userbeam::Drawing> drawing_;
     bool current_ = true;
     std::vector<diagram::Label> labels_;
     diagram::Frame frame_; // of the first diagram: one x scale for all four

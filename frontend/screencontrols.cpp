@@ -27,6 +27,7 @@ constexpr ButtonName buttons[] = {
     { "CalBtn", &ScreenControls::calculate },
     { "ResetBtn", &ScreenControls::reset },
     { "htmlBtn", &ScreenControls::report },
+    { "CopyBtn", &ScreenControls::copy },
 };
 
 // The labels and the members that hold them.

@@ -30,6 +30,7 @@ struct ScreenControls {
     QPushButton* calculate = nullptr;
     QPushButton* reset = nullptr;
     QPushButton* report = nullptr;
+    QPushButton* copy = nullptr; // "Copy results"
     // The labels that name the reading of the case, and the results' frame.
     QLabel* labelL1 = nullptr;
     QLabel* labelX = nullptr;

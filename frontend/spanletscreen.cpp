@@ -1,18 +1,22 @@
 #include "frontend/spanletscreen.h"
 
+#include "calculate/number.h"
 #include "frontend/beamview.h"
 #include "frontend/formloader.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
 #include "report/report.h"
 #include "request/formstate.h"
+#include "userbeam/drawing.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +24,7 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -162,6 +167,10 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     connect(c.calculate, &QPushButton::clicked, this, [this] { CalBtnClicked(); });
     connect(c.reset, &QPushButton::clicked, this, [this] { ResetBtnClicked(); });
     connect(c.report, &QPushButton::clicked, this, [this] { htmlBtnClicked(); });
+    connect(c.copy, &QPushButton::clicked, this, &SpanletScreen::copyResults);
+    auto* copyKey = new QShortcut(QKeySequence::Copy, this);
+    copyKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copyKey, &QShortcut::activated, this, &SpanletScreen::copySelectionOrResults);
 
     QWidget* previous = c.B;
     QWidget::setTabOrder(c.A, c.B);
@@ -394,6 +403,80 @@ void SpanletScreen::showMaximaPlaces()
     controls_->dmaxAt->setText(shown ? beamView_->maximumPlace(beam::Quantity::Deflection) : QString());
 }
 
+QString SpanletScreen::resultsText() const
+{
+    if (!last_) {
+        return {};
+    }
+    const request::CalcRecord& r = *last_;
+    const std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(r);
+    const auto place = [&](Quantity q) -> QString {
+        if (!drawing) {
+            return {};
+        }
+        switch (q) {
+        case Quantity::Smax:
+        case Quantity::Taumax:
+            return drawing->maximumPlace(beam::Quantity::Shear);
+        case Quantity::Mmax:
+        case Quantity::Sgmmax:
+            return drawing->maximumPlace(beam::Quantity::Moment);
+        case Quantity::dmax:
+            return drawing->maximumPlace(beam::Quantity::Deflection);
+        default:
+            return {};
+        }
+    };
+    // Tabs and line ends inside a text would break the rows and columns.
+    const auto cell = [](QString text) {
+        text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return text;
+    };
+    QStringList rows = { tr("Quantity\tValue\tFormula\tWhere") };
+    rows << QStringLiteral("A\t") + cell(controls_->A->currentText())
+         << QStringLiteral("B\t") + cell(controls_->B->currentText());
+    for (request::Labelled l : request::labelledInputs) {
+        rows << request::readingLabel(l, r.mirrored) + QLatin1Char('\t')
+                + QString::fromStdString(calculate::numberText(r.number(l)));
+    }
+    for (Quantity q : request::quantities) {
+        QString row = request::readingLabel(q, r.mirrored) + QLatin1Char('\t') + r.result(q).text
+            + QLatin1Char('\t') + cell(r.result(q).formula);
+        if (const QString where = place(q); !where.isEmpty()) {
+            row += QLatin1Char('\t') + where;
+        }
+        rows << row;
+    }
+    return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void SpanletScreen::copyResults()
+{
+    const QString text = resultsText();
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+void SpanletScreen::copySelectionOrResults()
+{
+    if (!controls_) {
+        return;
+    }
+    // A value's text selected with the mouse is copied as it is.
+    QList<QLabel*> views(controls_->results.begin(), controls_->results.end());
+    views << controls_->span << controls_->formulaLine << controls_->smaxAt << controls_->mmaxAt
+          << controls_->dmaxAt;
+    for (QLabel* view : views) {
+        if (view->hasSelectedText()) {
+            QGuiApplication::clipboard()->setText(view->selectedText());
+            return;
+        }
+    }
+    copyResults();
+}
+
 QWidget* SpanletScreen::control(const QString& name) const
 {
     if (QWidget* edit = input(name)) {
@@ -531,6 +614,9 @@ PopupOutput* SpanletScreen::htmlBtnClicked()
     data.record = *record;
     data.modelPicture = m_source_mode;
     data.baseDir = reportBaseDir();
+    if (const std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(*record)) {
+        data.diagrams = drawing->svg();
+    }
     const report::WriteOutcome written =
         report::writeReport(PopupMenu3::html_path(), report::reportLines(data));
     if (!written.ok) {

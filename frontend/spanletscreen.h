@@ -106,6 +106,11 @@ public:
     bool resultsCurrent() const { return resultsCurrent_; }
     bool spanCurrent() const { return spanCurrent_; }
 
+    // The inputs and the results of the last calculation with their formula
+    // texts and the places of the maxima, one row per quantity, as
+    // tab-separated text for a spreadsheet; empty before any calculation.
+    QString resultsText() const;
+
     // "Your beam", the drawing of the beam as entered; nullptr without a layout.
     BeamView* beamView() const { return beamView_; }
 
@@ -122,6 +127,10 @@ public slots:
     // popup, which it gives back; a refusal writes nothing and gives nullptr.
     PopupOutput* htmlBtnClicked();
     void on_text_L_change();
+    // Puts resultsText() on the clipboard (the Copy results button).
+    void copyResults();
+    // Ctrl+C: the text selected in a result view, else the results.
+    void copySelectionOrResults();
     void on_bound_change();
 
 signals:
