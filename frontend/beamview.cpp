@@ -2,6 +2,7 @@
 
 #include "calculate/number.h"
 #include "diagram/number_text.h"
+#include "request/units.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,7 +27,7 @@ BeamView::BeamView(QWidget* parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(320, 320);
+    setMinimumSize(240, 300);
     setAccessibleName(tr("Your beam"));
     setToolTip(tr("Point to read V, M and v; click, or use the arrow keys, to move x"));
 }
@@ -116,15 +117,25 @@ void BeamView::mouseMoveEvent(QMouseEvent* event)
         const beam::Solution& s = drawing_->solution();
         const request::BeamCase& beamCase = drawing_->beamCase();
         const double x = *pointer_;
-        const auto sized = [&](beam::Quantity q, double v) {
-            return diagram::numberText(v, std::abs(s.extremes(q).largest().value));
+        const request::Units& units = drawing_->record().units;
+        // Each value in its display unit, with the unit.
+        const auto sized = [&](beam::Quantity q, request::Quantity as, double v) {
+            const double size = std::abs(request::shown(units, as, s.extremes(q).largest().value));
+            QString text = diagram::numberText(request::shown(units, as, v), size);
+            if (const QString unit = request::unitOf(units, as); !unit.isEmpty()) {
+                text += QLatin1Char(' ') + unit;
+            }
+            return text;
         };
-        readout_ =
-            tr("x = %1 from %2:   V = %3   M = %4   v = %5")
-                .arg(diagram::numberText(beamCase.reading(x), s.length()),
-                    beamCase.mirrored ? QStringLiteral("B") : QStringLiteral("A"),
-                    sized(beam::Quantity::Shear, s.shear(x)), sized(beam::Quantity::Moment, s.moment(x)),
-                    sized(beam::Quantity::Deflection, s.deflection(x)));
+        const QString lengthUnit = request::unitOf(units, request::Labelled::L);
+        readout_ = tr("x = %1%2 from %3:   V = %4   M = %5   v = %6")
+                       .arg(diagram::numberText(request::lengthEntered(units, beamCase.reading(x)),
+                                drawing_->record().entered(request::Labelled::L)),
+                           lengthUnit.isEmpty() ? QString() : QLatin1Char(' ') + lengthUnit,
+                           beamCase.mirrored ? QStringLiteral("B") : QStringLiteral("A"),
+                           sized(beam::Quantity::Shear, request::Quantity::Sx, s.shear(x)),
+                           sized(beam::Quantity::Moment, request::Quantity::Mx, s.moment(x)),
+                           sized(beam::Quantity::Deflection, request::Quantity::dx, s.deflection(x)));
     }
     update();
 }
@@ -160,15 +171,18 @@ void BeamView::keyPressEvent(QKeyEvent* event)
     emit sectionChosen(roundedText(beamCase.reading(x)));
 }
 
-QString BeamView::roundedText(double reading) const
+QString BeamView::roundedText(double readingMm) const
 {
-    const double L = drawing_->solution().length();
+    // In the unit x is entered in.
+    const request::CalcRecord& r = drawing_->record();
+    const double L = r.entered(request::Labelled::L);
+    const double reading = request::lengthEntered(r.units, readingMm);
     const int exponent = static_cast<int>(std::floor(std::log10(L / 1000)));
     const int decimals = std::max(0, -exponent);
     const double step = std::pow(10.0, exponent);
     const double rounded = std::round(reading / step) * step;
     if (rounded >= L) {
-        return QString::fromStdString(calculate::numberText(drawing_->record().number(request::Labelled::L)));
+        return QString::fromStdString(calculate::numberText(L));
     }
     return QString::number(std::max(rounded, 0.0), 'f', decimals);
 }
@@ -184,14 +198,16 @@ QString BeamView::sectionText(double fromA) const
         double fromA;
         QString text;
     };
+    // Positions in the engine's units, texts as entered.
+    using request::Labelled;
     std::vector<Snap> snaps = {
         { beamCase.reading(0.0), text(0.0) },
-        { beamCase.reading(r.number(request::Labelled::L)), text(r.number(request::Labelled::L)) },
-        { beamCase.reading(r.number(request::Labelled::L1)), text(r.number(request::Labelled::L1)) },
+        { beamCase.reading(r.number(Labelled::L)), text(r.entered(Labelled::L)) },
+        { beamCase.reading(r.number(Labelled::L1)), text(r.entered(Labelled::L1)) },
     };
     if (beamCase.load.kind == beam::LoadKind::Uniform) {
-        const double end = r.number(request::Labelled::L1) + r.number(request::Labelled::L2);
-        snaps.push_back({ beamCase.reading(end), text(end) });
+        snaps.push_back({ beamCase.reading(r.number(Labelled::L1) + r.number(Labelled::L2)),
+            text(r.entered(Labelled::L1) + r.entered(Labelled::L2)) });
     }
     for (beam::Quantity q : { beam::Quantity::Shear, beam::Quantity::Moment, beam::Quantity::Deflection }) {
         const beam::Extreme& e = drawing_->solution().extremes(q).largest();

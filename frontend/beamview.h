@@ -63,7 +63,7 @@ private:
     // The text of x for a place from A: snapped to a support, a load edge or
     // an extreme within 4 pixels, else rounded to 1/1000 of the span.
     QString sectionText(double fromA) const;
-    QString roundedText(double reading) const;
+    QString roundedText(double readingMm) const;
 
     std::optional<userbeam::Drawing> drawing_;
     bool current_ = true;

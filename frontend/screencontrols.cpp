@@ -36,11 +36,9 @@ struct LabelName {
     QLabel* ScreenControls::*member;
 };
 constexpr LabelName labels[] = {
-    { "label_L1", &ScreenControls::labelL1 },
-    { "label_x", &ScreenControls::labelX },
-    { "label_R1", &ScreenControls::labelR1 },
-    { "label_R2", &ScreenControls::labelR2 },
+    { "label_L", &ScreenControls::spanLabel },
     { "formulaLine", &ScreenControls::formulaLine },
+    { "signNote", &ScreenControls::signNote },
     { "Smax_at", &ScreenControls::smaxAt },
     { "Mmax_at", &ScreenControls::mmaxAt },
     { "dmax_at", &ScreenControls::dmaxAt },
@@ -73,6 +71,14 @@ QList<RequiredControl> screenControlList()
     for (const LabelName& l : labels) {
         list << RequiredControl { latin(l.name), "QLabel" };
     }
+    for (request::Field f : request::fields) {
+        list << RequiredControl { QStringLiteral("label_") + latin(request::name(f)), "QLabel" };
+    }
+    for (request::Quantity q : request::quantities) {
+        list << RequiredControl { QStringLiteral("label_") + latin(request::name(q)), "QLabel" };
+    }
+    list << RequiredControl { QStringLiteral("units"), "QComboBox" }
+         << RequiredControl { QStringLiteral("unitsBtn"), "QPushButton" };
     list << RequiredControl { QStringLiteral("group_results"), "QGroupBox" }
          << RequiredControl { QStringLiteral("pictureTabs"), "QTabWidget" }
          << RequiredControl { QStringLiteral("tab_beam"), "QWidget" };
@@ -100,6 +106,16 @@ ScreenControls ScreenControls::of(QWidget* form)
     for (const LabelName& l : labels) {
         c.*(l.member) = control<QLabel>(form, latin(l.name));
     }
+    for (request::Field f : request::fields) {
+        c.fieldLabels[static_cast<std::size_t>(f)] =
+            control<QLabel>(form, QStringLiteral("label_") + latin(request::name(f)));
+    }
+    for (request::Quantity q : request::quantities) {
+        c.resultLabels[static_cast<std::size_t>(q)] =
+            control<QLabel>(form, QStringLiteral("label_") + latin(request::name(q)));
+    }
+    c.units = control<QComboBox>(form, QStringLiteral("units"));
+    c.adjustUnits = control<QPushButton>(form, QStringLiteral("unitsBtn"));
     c.resultsGroup = control<QGroupBox>(form, QStringLiteral("group_results"));
     c.pictureTabs = control<QTabWidget>(form, QStringLiteral("pictureTabs"));
     c.beamPage = control<QWidget>(form, QStringLiteral("tab_beam"));

@@ -31,12 +31,15 @@ struct ScreenControls {
     QPushButton* reset = nullptr;
     QPushButton* report = nullptr;
     QPushButton* copy = nullptr; // "Copy results"
-    // The labels that name the reading of the case, and the results' frame.
-    QLabel* labelL1 = nullptr;
-    QLabel* labelX = nullptr;
-    QLabel* labelR1 = nullptr;
-    QLabel* labelR2 = nullptr;
+    // The names beside the inputs, the span and the results ("label_W"),
+    // which carry the reading of the case and the units; the results' frame.
+    std::array<QLabel*, request::fields.size()> fieldLabels {}; // by request::Field
+    QLabel* spanLabel = nullptr;
+    std::array<QLabel*, request::quantities.size()> resultLabels {}; // by request::Quantity
     QGroupBox* resultsGroup = nullptr;
+    QComboBox* units = nullptr; // the unit system
+    QLabel* signNote = nullptr; // the signs and units of the results
+    QPushButton* adjustUnits = nullptr;
     QLabel* formulaLine = nullptr; // the formula of the result under the pointer
     QLabel* smaxAt = nullptr; // where the maxima lie: "at x = 3.454"
     QLabel* mmaxAt = nullptr;
@@ -47,6 +50,8 @@ struct ScreenControls {
     QLineEdit* input(request::Field f) const { return inputs[static_cast<std::size_t>(f)]; }
     QLabel* result(request::Quantity q) const { return results[static_cast<std::size_t>(q)]; }
     QLabel* picture(request::Picture p) const { return pictures[static_cast<std::size_t>(p)]; }
+    QLabel* fieldLabel(request::Field f) const { return fieldLabels[static_cast<std::size_t>(f)]; }
+    QLabel* resultLabel(request::Quantity q) const { return resultLabels[static_cast<std::size_t>(q)]; }
 
     // The controls of a screen form that loadForm has checked.
     static ScreenControls of(QWidget* form);

@@ -3,10 +3,13 @@
 #include "calculate/number.h"
 #include "frontend/beamview.h"
 #include "frontend/formloader.h"
+#include "frontend/settings.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
+#include "frontend/unitsdialog.h"
 #include "report/report.h"
 #include "request/formstate.h"
+#include "request/units.h"
 #include "userbeam/drawing.h"
 
 #include <QClipboard>
@@ -24,7 +27,9 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -129,6 +134,35 @@ SpanletScreen::SpanletScreen(QWidget* parent)
         connect(picker, &QComboBox::currentTextChanged, this, inputsChanged);
     }
 
+    // The names beside the inputs and results as the layout has them; the
+    // reading of the case and the units are added to them.
+    for (Field f : request::fields) {
+        fieldBase_[static_cast<std::size_t>(f)] = c.fieldLabel(f)->text();
+    }
+    spanBase_ = c.spanLabel->text();
+    signNoteBase_ = c.signNote->text();
+    for (Quantity q : request::quantities) {
+        resultBase_[static_cast<std::size_t>(q)] = c.resultLabel(q)->text();
+    }
+    for (const QString& name : request::presetNames()) {
+        c.units->addItem(
+            name == QLatin1String("consistent") ? tr("Consistent units, as entered") : name, name);
+    }
+    connect(c.units, &QComboBox::currentIndexChanged, this, [this] {
+        if (const auto units = request::preset(controls_->units->currentData().toString())) {
+            setUnits(*units);
+        }
+    });
+    connect(c.adjustUnits, &QPushButton::clicked, this, [this] {
+        auto* dialog = new UnitsDialog(options_.units, this);
+        connect(dialog, &UnitsDialog::unitsChosen, this, &SpanletScreen::setUnits);
+        dialog->show();
+    });
+    // The choice of the last run; consistent units on a first start.
+    const std::optional<request::Units> remembered =
+        request::fromNames(programSettings()->value(QStringLiteral("units")).toStringList());
+    setUnits(remembered.value_or(request::Units {}));
+
     // "Your beam" follows the inputs while the user types.
     beamView_ = new BeamView(c.beamPage);
     c.beamPage->layout()->addWidget(beamView_);
@@ -224,7 +258,7 @@ QString SpanletScreen::result(Quantity q) const
 
 void SpanletScreen::setRequestOptions(const request::RequestOptions& options)
 {
-    options_ = options;
+    options_.sink = options.sink;
 }
 
 void SpanletScreen::assign(
@@ -387,7 +421,7 @@ void SpanletScreen::scheduleLiveUpdate()
 void SpanletScreen::liveUpdate()
 {
     const request::CalcRecord record =
-        request::runCalculateRequest(currentInputs(), { [](const std::string&) {} });
+        request::runCalculateRequest(currentInputs(), { [](const std::string&) {}, options_.units });
     if (record.ok()) {
         beamView_->setRecord(record);
     } else {
@@ -525,17 +559,76 @@ void SpanletScreen::markRefused(const request::Refusal& refusal, QDialog* popup)
 
 void SpanletScreen::setReading(bool mirrored)
 {
+    mirrored_ = mirrored;
+    refreshLabels();
+}
+
+void SpanletScreen::refreshLabels()
+{
     const ScreenControls& c = *controls_;
-    c.labelL1->setText(mirrored ? tr("L1  from B") : tr("L1"));
-    c.labelX->setText(mirrored ? tr("x  from B") : tr("x  from A"));
-    c.labelR1->setText(mirrored ? tr("R1  at B") : tr("R1  at A"));
-    c.labelR2->setText(mirrored ? tr("R2  at A") : tr("R2  at B"));
-    const QString atR1 = mirrored ? tr("Reaction at B") : tr("Reaction at A");
-    const QString atR2 = mirrored ? tr("Reaction at A") : tr("Reaction at B");
-    c.labelR1->setToolTip(atR1);
-    c.labelR2->setToolTip(atR2);
+    const request::Units& units = options_.units;
+    const auto withUnit = [](QString text, const QString& unit) {
+        return unit.isEmpty() ? text : text + QStringLiteral("  (") + unit + QLatin1Char(')');
+    };
+    for (Field f : request::fields) {
+        QString base = fieldBase_[static_cast<std::size_t>(f)];
+        if (mirrored_ && f == Field::L1) {
+            base = tr("L1  from B");
+        } else if (mirrored_ && f == Field::x) {
+            base = tr("x  from B");
+        }
+        c.fieldLabel(f)->setText(withUnit(base, request::unitOf(units, f)));
+    }
+    c.spanLabel->setText(withUnit(spanBase_, request::unitOf(units, request::Labelled::L)));
+    c.signNote->setText(units.consistent
+            ? signNoteBase_
+            : tr("Shear and moment are magnitudes; reactions are positive upward, "
+                 "deflections positive downward. Units as shown beside each value."));
+    for (Quantity q : request::quantities) {
+        QString base = resultBase_[static_cast<std::size_t>(q)];
+        if (mirrored_ && q == Quantity::R1) {
+            base = tr("R1  at B");
+        } else if (mirrored_ && q == Quantity::R2) {
+            base = tr("R2  at A");
+        }
+        c.resultLabel(q)->setText(withUnit(base, request::unitOf(units, q)));
+    }
+    const QString atR1 = mirrored_ ? tr("Reaction at B") : tr("Reaction at A");
+    const QString atR2 = mirrored_ ? tr("Reaction at A") : tr("Reaction at B");
+    c.resultLabel(Quantity::R1)->setToolTip(atR1);
+    c.resultLabel(Quantity::R2)->setToolTip(atR2);
     descriptions_[static_cast<std::size_t>(Quantity::R1)] = atR1;
     descriptions_[static_cast<std::size_t>(Quantity::R2)] = atR2;
+}
+
+void SpanletScreen::setUnits(const request::Units& units)
+{
+    if (!controls_) {
+        return;
+    }
+    const bool changed = !(options_.units == units);
+    options_.units = units;
+    // The chooser shows the system the units are.
+    const QString name = request::presetOf(units);
+    QComboBox* chooser = controls_->units;
+    const QSignalBlocker quiet(chooser);
+    if (chooser->findData(QStringLiteral("custom")) >= 0 && name != QLatin1String("custom")) {
+        chooser->removeItem(chooser->findData(QStringLiteral("custom")));
+    }
+    if (name == QLatin1String("custom") && chooser->findData(name) < 0) {
+        chooser->addItem(tr("Custom"), name);
+    }
+    chooser->setCurrentIndex(chooser->findData(name));
+    refreshLabels();
+    programSettings()->setValue(QStringLiteral("units"), request::toNames(units));
+    if (changed) {
+        // The typed texts stay and are read in the new units.
+        if (!m_R1.isEmpty()) {
+            setResultsCurrent(false);
+        }
+        scheduleLiveUpdate();
+        emit unitsChanged();
+    }
 }
 
 void SpanletScreen::setResultsCurrent(bool current)

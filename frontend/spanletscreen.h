@@ -95,7 +95,12 @@ public:
     QString result(request::Quantity q) const;
 
     // Where the handlers' diagnostic lines go; standard output by default.
+    // The units stay those the screen has chosen.
     void setRequestOptions(const request::RequestOptions& options);
+    // The units the inputs are read in and the results shown in; remembered
+    // for the next run. The typed texts stay and are read anew.
+    void setUnits(const request::Units& units);
+    const request::Units& units() const { return options_.units; }
     // The controls that the last refusal named and that have not changed
     // since ("A", "L1"), in the form's order.
     QStringList markedFields() const;
@@ -134,6 +139,7 @@ public slots:
     void on_bound_change();
 
 signals:
+    void unitsChanged();
     void AChanged();
     void BChanged();
     void WChanged();
@@ -192,6 +198,7 @@ private:
     void unmark(QWidget* control);
     // The labels of L1, x, R1 and R2 in the reading of the case.
     void setReading(bool mirrored);
+    void refreshLabels();
     void setResultsCurrent(bool current);
     void setSpanCurrent(bool current);
     // The live drawing: the request on the inputs as they stand, through a
@@ -213,6 +220,11 @@ private:
     bool spanCurrent_ = true;
     bool livePending_ = false;
     BeamView* beamView_ = nullptr;
+    bool mirrored_ = false;
+    std::array<QString, 11> fieldBase_;
+    QString spanBase_;
+    QString signNoteBase_;
+    std::array<QString, 12> resultBase_;
     std::array<QString, 12> descriptions_; // the result views' own tool tips, by quantity
 
     QString m_A { QStringLiteral("") };

@@ -2,6 +2,7 @@
 
 #include "calculate/calculate.h"
 #include "request/numberparse.h"
+#include "request/units.h"
 
 #include <charconv>
 #include <cmath>
@@ -109,11 +110,14 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     // Every number is parsed before any check, in the order of the form; the
     // first text that is not a number refuses the request, and every such
     // text is named.
+    // Each number in the engine's units (v) and as entered (typed).
+    const Units& units = options.units;
     std::array<double, 11> v {};
+    std::array<double, 11> typed {};
     QStringList unparsed;
     QString firstReason;
     for (Field f : fields) {
-        const auto parsed = parseNumber(in[f]);
+        const auto parsed = parseInEngineUnits(units, f, in[f]);
         if (!parsed) {
             if (unparsed.isEmpty()) {
                 firstReason = notANumber(f, in[f]);
@@ -122,6 +126,7 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
             continue;
         }
         v[static_cast<std::size_t>(f)] = *parsed;
+        typed[static_cast<std::size_t>(f)] = *parseNumber(in[f]);
     }
     if (!unparsed.isEmpty()) {
         const QString also = unparsed.size() > 1
@@ -134,7 +139,9 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     const double L1 = at(Field::L1), L2 = at(Field::L2), L3 = at(Field::L3);
     const double Aw = at(Field::Aw), Z = at(Field::Z), I = at(Field::I), E = at(Field::E);
     const double L = (L1 + L2) + L3;
-    out.span = text(calculate::numberText(L));
+    const auto entered = [&typed](Field f) { return typed[static_cast<std::size_t>(f)]; };
+    const double enteredL = (entered(Field::L1) + entered(Field::L2)) + entered(Field::L3);
+    out.span = text(calculate::numberText(enteredL));
 
     const calculate::EngineOptions engine { options.sink };
     calculate::Conditions cnd(in.A.toStdString(), in.B.toStdString(), W, w, Mo, engine);
@@ -243,7 +250,16 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
             return noResult();
         }
         for (const auto& [resultName, vt] : r.all()) {
-            out.setResult(quantityNamed(resultName), resultOf(vt));
+            const Quantity q = quantityNamed(resultName);
+            Result result = resultOf(vt);
+            if (!units.consistent) {
+                // Shown in its display unit; the double behind the shown text.
+                result.text = shownText(units, q, result.text, result.value);
+                if (result.value && std::isfinite(*result.value)) {
+                    result.value = valueOf(result.text.toStdString());
+                }
+            }
+            out.setResult(q, result);
         }
         const struct {
             Auxiliary a;
@@ -289,6 +305,14 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
             refused, options, "The inputs are out of range: a result is not a finite number.", reason, {});
     }
 
+    out.units = units;
+    out.unitSystem = systemName(units);
+    for (Labelled l : labelledInputs) {
+        out.setUnit(l, unitOf(units, l));
+    }
+    for (Quantity q : quantities) {
+        out.setUnit(q, unitOf(units, q));
+    }
     out.caseCode = text(code);
     if (const calculate::CaseEntry* entry = calculate::findCase(code)) {
         out.pictureFolder = text(std::string(entry->pictureFolder));
@@ -300,10 +324,15 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     } labelled[] = { { Labelled::W, W }, { Labelled::x, x }, { Labelled::w, w }, { Labelled::Mo, Mo },
         { Labelled::L1, L1 }, { Labelled::L2, L2 }, { Labelled::L3, L3 }, { Labelled::L, L },
         { Labelled::Aw, Aw }, { Labelled::Z, Z }, { Labelled::I, I }, { Labelled::E, E } };
+    const double enteredOf[] = { entered(Field::W), entered(Field::x), entered(Field::w), entered(Field::Mo),
+        entered(Field::L1), entered(Field::L2), entered(Field::L3), enteredL, entered(Field::Aw),
+        entered(Field::Z), entered(Field::I), entered(Field::E) };
     for (const auto& [l, value] : labelled) {
         out.setNumber(l, value);
-        out.setLabelled(
-            l, readingLabel(l, out.mirrored) + QStringLiteral(" = ") + text(calculate::numberText(value)));
+        out.setEntered(l, enteredOf[static_cast<std::size_t>(l)]);
+        out.setLabelled(l,
+            readingLabel(l, out.mirrored) + QStringLiteral(" = ")
+                + text(calculate::numberText(enteredOf[static_cast<std::size_t>(l)])));
     }
     return out;
 }

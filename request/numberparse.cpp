@@ -67,7 +67,7 @@ int readDigits(const std::vector<char32_t>& s, std::size_t& i, std::string& out)
 
 namespace request {
 
-std::optional<double> parseNumber(const QString& text)
+std::optional<double> parseNumber(const QString& text, int exponentShift)
 {
     const QList<uint> ucs4 = text.toUcs4();
     std::vector<char32_t> s(ucs4.begin(), ucs4.end());
@@ -129,14 +129,21 @@ std::optional<double> parseNumber(const QString& text)
         return std::nullopt;
     }
 
+    // The typed exponent, capped far beyond any double, and the shift of a
+    // decimal unit factor: the numeral's value times 10^shift, read once.
+    long long exponent = 0;
+    for (char d : expDigits) {
+        exponent = exponent < 100000000 ? exponent * 10 + (d - '0') : exponent;
+    }
+    exponent = (expNegative ? -exponent : exponent) + exponentShift;
     std::string numeral = intDigits.empty() ? "0" : intDigits;
     if (!fracDigits.empty()) {
         numeral += '.';
         numeral += fracDigits;
     }
-    if (!expDigits.empty()) {
-        numeral += expNegative ? "e-" : "e";
-        numeral += expDigits;
+    if (exponent != 0) {
+        numeral += 'e';
+        numeral += std::to_string(exponent);
     }
     double value = 0.0;
     const auto [ptr, ec] =
@@ -147,11 +154,7 @@ std::optional<double> parseNumber(const QString& text)
         const std::string all = intDigits + fracDigits;
         const std::size_t firstNonZero = all.find_first_not_of('0');
         long long lead = static_cast<long long>(intDigits.size()) - static_cast<long long>(firstNonZero);
-        long long exponent = 0;
-        for (char d : expDigits) {
-            exponent = exponent < 100000000 ? exponent * 10 + (d - '0') : exponent;
-        }
-        lead += expNegative ? -exponent : exponent;
+        lead += exponent;
         value = lead > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (ec != std::errc {} || ptr != numeral.data() + numeral.size()) {
         return std::nullopt;

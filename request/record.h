@@ -4,6 +4,8 @@
 // results, formula texts and inputs by name. Header only, Qt Core only, so
 // that the report can take a record without the request library.
 
+#include "request/unitset.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -136,6 +138,8 @@ public:
     QString pictureFolder; // the case's diagram set under ./image/
     // A fixed and B free or pinned: L1, x and R1 are read from B.
     bool mirrored = false;
+    // The units the inputs were entered in and the results are shown in.
+    Units units;
 
     bool ok() const { return !refusal.has_value(); }
 
@@ -152,9 +156,21 @@ public:
     const QString& labelled(Labelled l) const { return labelled_[static_cast<std::size_t>(l)]; }
     void setLabelled(Labelled l, QString text) { labelled_[static_cast<std::size_t>(l)] = std::move(text); }
 
-    // The parsed input behind a labelled text.
+    // The parsed input behind a labelled text, in the engine's units
+    // (newtons and millimetres unless the units are consistent) ...
     double number(Labelled l) const { return numbers_[static_cast<std::size_t>(l)]; }
     void setNumber(Labelled l, double v) { numbers_[static_cast<std::size_t>(l)] = v; }
+    // ... and as entered, in the input's own unit.
+    double entered(Labelled l) const { return entered_[static_cast<std::size_t>(l)]; }
+    void setEntered(Labelled l, double v) { entered_[static_cast<std::size_t>(l)] = v; }
+
+    // The unit shown beside an input or a result ("kN", "m"); empty for
+    // consistent units. The name of the system for the report's unit cell.
+    const QString& unit(Labelled l) const { return labelledUnits_[static_cast<std::size_t>(l)]; }
+    const QString& unit(Quantity q) const { return resultUnits_[static_cast<std::size_t>(q)]; }
+    void setUnit(Labelled l, QString u) { labelledUnits_[static_cast<std::size_t>(l)] = std::move(u); }
+    void setUnit(Quantity q, QString u) { resultUnits_[static_cast<std::size_t>(q)] = std::move(u); }
+    QString unitSystem = QStringLiteral("User Defined");
 
     QString picture(Picture p) const { return picturePath(pictureFolder, p); }
 
@@ -165,6 +181,9 @@ private:
     std::array<QString, 8> auxiliary_;
     std::array<QString, 12> labelled_;
     std::array<double, 12> numbers_ {};
+    std::array<double, 12> entered_ {};
+    std::array<QString, 12> labelledUnits_;
+    std::array<QString, 12> resultUnits_;
 };
 
 } // namespace request

@@ -6,6 +6,8 @@
 #include "frontend/popups.h"
 #include "frontend/spanletapp.h"
 #include "frontend/spanletscreen.h"
+#include "frontend/unitsdialog.h"
+#include "request/units.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -131,6 +133,19 @@ int main(int argc, char** argv)
     lastPopup()->dismiss();
     new PopupOutput(window);
     save(lastPopup(), out, "popup-message");
+    lastPopup()->dismiss();
+    // A beam in kilonewtons and metres, with its units everywhere.
+    screen->setUnits(*request::preset("kN-m"));
+    fill(screen, "Pin", "Pin",
+        { { "W", "10" }, { "w", "0" }, { "Mo", "0" }, { "L1", "3" }, { "L2", "3" }, { "L3", "0" }, { "x", "3" },
+            { "Aw", "2.4e-3" }, { "Z", "5.0e-4" }, { "I", "8.0e-5" }, { "E", "2.1e8" } });
+    screen->CalBtnClicked();
+    save(window, out, "window-units-kN-m");
+    auto* units = new UnitsDialog(screen->units(), window);
+    units->show();
+    save(units, out, "popup-units");
+    units->close();
+    screen->htmlBtnClicked();
     lastPopup()->dismiss();
     settle();
     return 0;

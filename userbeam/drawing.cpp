@@ -1,6 +1,7 @@
 #include "userbeam/drawing.h"
 
 #include "diagram/number_text.h"
+#include "request/units.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -17,6 +18,21 @@ using request::Quantity;
 namespace {
 
 constexpr View views[] = { View::Model, View::Shear, View::Moment, View::Deflection };
+
+// The result whose kind of value a view shows, for its display unit.
+Quantity shownAs(View view)
+{
+    switch (view) {
+    case View::Moment:
+        return Quantity::Mx;
+    case View::Deflection:
+        return Quantity::dx;
+    case View::Shear:
+    case View::Model:
+        break;
+    }
+    return Quantity::Sx;
+}
 
 QString magnitudeText(QString text)
 {
@@ -55,9 +71,10 @@ QString Drawing::maximumPlace(beam::Quantity q) const
     if (e.value == 0) {
         return {};
     }
-    const double L = m_solution.length();
-    double from = m_case.reading(e.x);
-    double to = m_case.reading(e.to);
+    const request::Units& units = m_record.units;
+    const double L = request::lengthEntered(units, m_solution.length());
+    double from = request::lengthEntered(units, m_case.reading(e.x));
+    double to = request::lengthEntered(units, m_case.reading(e.to));
     if (from > to) {
         std::swap(from, to);
     }
@@ -65,13 +82,20 @@ QString Drawing::maximumPlace(beam::Quantity q) const
     if (e.isStretch()) {
         text += QStringLiteral(" to %1").arg(diagram::numberText(to, L));
     }
+    if (const QString unit = request::unitOf(units, request::Labelled::L); !unit.isEmpty()) {
+        text += QLatin1Char(' ') + unit;
+    }
     return text;
 }
 
 QString Drawing::labelText(const diagram::Label& label) const
 {
     const beam::Quantity quantity = diagram::quantityOf(label.view);
-    const double size = std::abs(m_solution.extremes(quantity).largest().value);
+    const request::Units& units = m_record.units;
+    // The drawing's values in the record's display units.
+    const Quantity as = shownAs(label.view);
+    const double value = request::shown(units, as, label.value);
+    const double size = std::abs(request::shown(units, as, m_solution.extremes(quantity).largest().value));
     // Either extreme may show the record's maximum (both do on a symmetric
     // beam); the larger one also says where it lies.
     const bool extreme = label.kind == LabelKind::Extreme;
@@ -102,14 +126,17 @@ QString Drawing::labelText(const diagram::Label& label) const
     QString text;
     for (Quantity q : shown) {
         const request::Result& r = m_record.result(q);
-        if (r.value && std::abs(std::abs(label.value) - std::abs(*r.value)) <= tolerance) {
+        if (r.value && std::abs(std::abs(value) - std::abs(*r.value)) <= tolerance) {
             const QString magnitude = magnitudeText(r.text);
-            text = label.value < 0 && *r.value != 0 ? QStringLiteral("\u2212") + magnitude : magnitude;
+            text = value < 0 && *r.value != 0 ? QStringLiteral("\u2212") + magnitude : magnitude;
             break;
         }
     }
     if (text.isEmpty()) {
-        text = diagram::numberText(label.value, size);
+        text = diagram::numberText(value, size);
+    }
+    if (const QString unit = request::unitOf(units, as); !unit.isEmpty()) {
+        text += QLatin1Char(' ') + unit;
     }
     if (extreme && label.largest) {
         text += QStringLiteral("  ") + maximumPlace(quantity);
@@ -129,6 +156,32 @@ Drawing::Drawn Drawing::draw(QPainter& painter, const QRectF& rect) const
     o.section = m_case.sectionFromA;
     o.sectionFromB = m_case.mirrored;
     o.labelText = [this](const diagram::Label& l) { return labelText(l); };
+    const request::Units& units = m_record.units;
+    if (!units.consistent) {
+        // The model's numbers as entered, each with its unit.
+        const double L = m_record.entered(request::Labelled::L);
+        const auto withUnit = [](const QString& number, const QString& unit) {
+            return number + QLatin1Char(' ') + unit;
+        };
+        const request::Labelled load = m_case.load.kind == beam::LoadKind::Point ? request::Labelled::W
+            : m_case.load.kind == beam::LoadKind::Uniform                        ? request::Labelled::w
+                                                                                 : request::Labelled::Mo;
+        const double loadValue = std::abs(m_record.entered(load));
+        o.names.loads = { withUnit(diagram::numberText(loadValue, loadValue), request::unitOf(units, load)) };
+        const QString lengthUnit = request::unitOf(units, request::Labelled::L);
+        for (const beam::Piece& piece : m_solution.pieces()) {
+            const double length = request::lengthEntered(units, piece.to - piece.from);
+            o.names.segments.push_back(withUnit(diagram::numberText(length, L), lengthUnit));
+        }
+        const auto reaction = [&](Quantity q) {
+            const request::Result& r = m_record.result(q);
+            return r.value ? withUnit(magnitudeText(r.text), request::unitOf(units, q)) : QString();
+        };
+        o.names.reactionA = reaction(m_case.mirrored ? Quantity::R2 : Quantity::R1);
+        o.names.reactionB = reaction(m_case.mirrored ? Quantity::R1 : Quantity::R2);
+        o.names.section = QStringLiteral("x = ")
+            + withUnit(diagram::numberText(m_record.entered(request::Labelled::x), L), lengthUnit);
+    }
     for (std::size_t i = 0; i < out.areas.size(); ++i) {
         const diagram::Drawn drawn = diagram::draw(painter, out.areas[i], m_solution, views[i], o);
         out.labels.insert(out.labels.end(), drawn.labels.begin(), drawn.labels.end());

@@ -6,6 +6,7 @@
 // main that picks the offscreen platform unless one is set.
 
 #include "frontend/popups.h"
+#include "frontend/settings.h"
 #include "frontend/spanletapp.h"
 #include "frontend/spanletscreen.h"
 #include "report/report.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,11 +75,16 @@ private:
 // The window at its start-up size, on a fresh resource directory.
 class Window {
 public:
-    Window()
+    // freshSettings false keeps the remembered settings of an earlier window.
+    explicit Window(bool freshSettings = true)
     {
         QString error;
         if (!frontend::prepareData({ dir.path(), true }, &error)) {
             qFatal("cannot unpack the data files: %s", qPrintable(error));
+        }
+        // Every window starts from the units of a first start.
+        if (freshSettings) {
+            frontend::programSettings()->remove(QStringLiteral("units"));
         }
         main.resize(1280, 720);
         screen = new SpanletScreen(&main);
@@ -196,6 +204,7 @@ inline void setInputs(const Window& win, const Request& r)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                                                \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
         }                                                                                                    \
+        QStandardPaths::setTestModeEnabled(true); /* settings apart from the user's */                       \
         QApplication app(argc, argv);                                                                        \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
         TestObject tc;                                                                                       \
