@@ -84,7 +84,8 @@ std::optional<double> parseNumber(const QString& text)
             points.append(QChar::surrogateToUcs4(c, text.at(k + 1)));
             ++k;
         } else {
-            points.append(c.isSurrogate() ? char32_t { QChar::ReplacementCharacter } : char32_t { c.unicode() });
+            points.append(
+                c.isSurrogate() ? char32_t { QChar::ReplacementCharacter } : char32_t { c.unicode() });
         }
     }
     std::size_t begin = 0;
