@@ -127,18 +127,26 @@ int run(const QStringList& arguments)
         QStringLiteral("Threads that compute a batch (default: one a processor core)."), QStringLiteral("n"));
     parser.addOptions({ help, version, json, quiet, batch, reportFile, jobs });
 
+    // The inputs in column order, each with what it means on the beam.
+    static const char* const meanings[columnCount] = {
+        "Support at A, the left end: none (or free), pin or fix.",
+        "Support at B, the right end: none (or free), pin or fix.",
+        "Point load W at L1 from A (default 0).",
+        "Position x of the results, from A.",
+        "Uniform load w over L2 (default 0).",
+        "Couple Mo at L1 from A (default 0).",
+        "Length L1 from A to the load.",
+        "Length L2: the loaded length, or from the load to B.",
+        "Length L3 from the end of the uniform load to B (default 0).",
+        "Shear area Aw.",
+        "Section modulus Z.",
+        "Second moment of area I.",
+        "Modulus of elasticity E.",
+    };
     std::vector<QCommandLineOption> inputs;
     for (std::size_t c = 0; c < columnCount; ++c) {
-        const QString name = QString::fromLatin1(columnName(c));
-        if (c < 2) {
-            inputs.emplace_back(name, QStringLiteral("Support at %1: none, pin or fix.").arg(name),
-                QStringLiteral("support"));
-        } else {
-            inputs.emplace_back(name,
-                columnMayBeLeftOut(c) ? QStringLiteral("%1 (default 0).").arg(name)
-                                      : QStringLiteral("%1.").arg(name),
-                QStringLiteral("number"));
-        }
+        inputs.emplace_back(QString::fromLatin1(columnName(c)), QString::fromLatin1(meanings[c]),
+            c < 2 ? QStringLiteral("support") : QStringLiteral("number"));
         parser.addOption(inputs.back());
     }
 
