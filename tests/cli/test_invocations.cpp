@@ -313,10 +313,40 @@ INSTANTIATE_TEST_SUITE_P(Batch, Invocations, testing::Values(
         "spanlet-cli: beams.csv has no header row naming the columns\n", 2 },
     Invocation { "a_missing_file", { "--batch", "absent.csv" }, {}, {}, "",
         "spanlet-cli: cannot open absent.csv: No such file or directory\n", 2 },
+    Invocation { "a_folder_is_no_file", { "--batch", "." }, {}, {}, "",
+        "spanlet-cli: cannot read .: Is a directory\n", 2 },
     Invocation { "a_utf16_file_is_named_as_such", batchFile, QByteArray("\xff\xfe" "A\0,\0", 6), {}, "",
         "spanlet-cli: beams.csv is UTF-16 text; save it as UTF-8 CSV\n", 2 }
 ), tagOf);
 // clang-format on
+
+// Results that cannot be written are a failure, never a success with a
+// short file.
+TEST(FullDisk, results_that_cannot_be_written_end_with_status_2_and_say_so)
+{
+    if (!QFile::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    QTemporaryDir dir;
+    QFile beams(dir.filePath("beams.csv"));
+    ASSERT_TRUE(beams.open(QIODevice::WriteOnly));
+    beams.write("A,B,W,x,L1,L2,Aw,Z,I,E\npin,pin,10,1,2,3,1,1,1,1\n");
+    beams.close();
+    const QStringList beam =
+        QStringList { "--A", "pin", "--B", "pin", "--W", "10", "--L1", "2", "--L2", "3", "--x", "1" }
+        + unitSection();
+    for (const QStringList& args :
+        { beam, beam + QStringList { "--json" }, QStringList { "--batch", beams.fileName() },
+            QStringList { "--batch", beams.fileName(), "--json" } }) {
+        QProcess p;
+        p.setStandardOutputFile("/dev/full");
+        p.start(SPANLET_CLI, args + QStringList { "--quiet" });
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 2) << args.join(' ').toStdString();
+        EXPECT_EQ(
+            p.readAllStandardError(), "spanlet-cli: cannot write the results: No space left on device\n");
+    }
+}
 
 TEST(Help, names_every_input_and_the_exit_statuses)
 {
