@@ -1,9 +1,11 @@
 #include "frontend/screencontrols.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace frontend {
 
@@ -25,6 +27,19 @@ constexpr ButtonName buttons[] = {
     { "CalBtn", &ScreenControls::calculate },
     { "ResetBtn", &ScreenControls::reset },
     { "htmlBtn", &ScreenControls::report },
+};
+
+// The labels and the members that hold them.
+struct LabelName {
+    const char* name;
+    QLabel* ScreenControls::*member;
+};
+constexpr LabelName labels[] = {
+    { "label_L1", &ScreenControls::labelL1 },
+    { "label_x", &ScreenControls::labelX },
+    { "label_R1", &ScreenControls::labelR1 },
+    { "label_R2", &ScreenControls::labelR2 },
+    { "formulaLine", &ScreenControls::formulaLine },
 };
 
 QString latin(const char* s)
@@ -51,6 +66,12 @@ QList<RequiredControl> screenControlList()
     for (const ButtonName& b : buttons) {
         list << RequiredControl { latin(b.name), "QPushButton" };
     }
+    for (const LabelName& l : labels) {
+        list << RequiredControl { latin(l.name), "QLabel" };
+    }
+    list << RequiredControl { QStringLiteral("group_results"), "QGroupBox" }
+         << RequiredControl { QStringLiteral("pictureTabs"), "QTabWidget" }
+         << RequiredControl { QStringLiteral("tab_beam"), "QWidget" };
     return list;
 }
 
@@ -72,6 +93,12 @@ ScreenControls ScreenControls::of(QWidget* form)
     for (const ButtonName& b : buttons) {
         c.*(b.member) = control<QPushButton>(form, latin(b.name));
     }
+    for (const LabelName& l : labels) {
+        c.*(l.member) = control<QLabel>(form, latin(l.name));
+    }
+    c.resultsGroup = control<QGroupBox>(form, QStringLiteral("group_results"));
+    c.pictureTabs = control<QTabWidget>(form, QStringLiteral("pictureTabs"));
+    c.beamPage = control<QWidget>(form, QStringLiteral("tab_beam"));
     return c;
 }
 

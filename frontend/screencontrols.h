@@ -9,6 +9,8 @@
 #include <cstddef>
 
 class QComboBox;
+class QGroupBox;
+class QTabWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +30,15 @@ struct ScreenControls {
     QPushButton* calculate = nullptr;
     QPushButton* reset = nullptr;
     QPushButton* report = nullptr;
+    // The labels that name the reading of the case, and the results' frame.
+    QLabel* labelL1 = nullptr;
+    QLabel* labelX = nullptr;
+    QLabel* labelR1 = nullptr;
+    QLabel* labelR2 = nullptr;
+    QGroupBox* resultsGroup = nullptr;
+    QLabel* formulaLine = nullptr; // the formula of the result under the pointer
+    QTabWidget* pictureTabs = nullptr; // "Your beam" and "Case pictures"
+    QWidget* beamPage = nullptr;
 
     QLineEdit* input(request::Field f) const { return inputs[static_cast<std::size_t>(f)]; }
     QLabel* result(request::Quantity q) const { return results[static_cast<std::size_t>(q)]; }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +106,24 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     }
     for (QComboBox* picker : { c.A, c.B }) {
         connect(picker, &QComboBox::currentTextChanged, this, [this, picker] { unmark(picker); });
+    }
+    // Results calculated for other inputs are marked until the next calculation.
+    const auto inputsChanged = [this] {
+        if (!m_R1.isEmpty()) {
+            setResultsCurrent(false);
+        }
+    };
+    for (QLineEdit* edit : c.inputs) {
+        connect(edit, &QLineEdit::textChanged, this, inputsChanged);
+    }
+    for (QComboBox* picker : { c.A, c.B }) {
+        connect(picker, &QComboBox::currentTextChanged, this, inputsChanged);
+    }
+    // Each result's formula text shows in its tool tip and, under the
+    // pointer, in the formula line below the results.
+    for (Quantity q : request::quantities) {
+        descriptions_[static_cast<std::size_t>(q)] = c.result(q)->toolTip();
+        c.result(q)->installEventFilter(this);
     }
     for (QLabel* view : c.pictures) {
         view->installEventFilter(this);
@@ -210,7 +229,13 @@ void SpanletScreen::publish(const request::CalcRecord& record)
     for (const auto& [a, member] : auxiliary) {
         this->*member = record.auxiliary(a);
     }
+    for (const ResultBinding& b : resultBindings()) {
+        const QString& description = descriptions_[static_cast<std::size_t>(b.quantity)];
+        controls_->result(b.quantity)->setToolTip(description + QLatin1Char('\n') + this->*(b.formula));
+    }
+    controls_->formulaLine->setText(QString());
     last_ = record;
+    setResultsCurrent(true);
 }
 
 void SpanletScreen::syncViews()
@@ -251,12 +276,24 @@ void SpanletScreen::fitPicture(QLabel* view)
         view->clear();
         return;
     }
-    const QSize room = view->contentsRect().size();
-    view->setPixmap(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Scaled to the device's pixels, so the picture stays sharp on a screen
+    // scaled by 2.
+    const qreal ratio = view->devicePixelRatioF();
+    QPixmap scaled =
+        picture.scaled(view->contentsRect().size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    view->setPixmap(scaled);
 }
 
 bool SpanletScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Enter && controls_) {
+        for (const ResultBinding& b : resultBindings()) {
+            if (watched == controls_->result(b.quantity) && !(this->*(b.formula)).isEmpty()) {
+                controls_->formulaLine->setText(this->*(b.formula));
+            }
+        }
+    }
     if (event->type() == QEvent::Resize) {
         if (auto* view = qobject_cast<QLabel*>(watched); view != nullptr && pictures_.contains(view)) {
             fitPicture(view);
@@ -284,8 +321,12 @@ std::optional<request::CalcRecord> SpanletScreen::calculate()
     request::CalcRecord record = request::runCalculateRequest(in, options_);
     if (record.span) {
         assign(&SpanletScreen::m_L, &SpanletScreen::LChanged, *record.span);
+        setSpanCurrent(true);
     }
     if (!record.ok()) {
+        if (!m_R1.isEmpty()) {
+            setResultsCurrent(false);
+        }
         auto* err = new PopupErr(window(), record.refusal->reason);
         markRefused(*record.refusal, err->popup);
         return std::nullopt;
@@ -340,6 +381,45 @@ void SpanletScreen::markRefused(const request::Refusal& refusal, QDialog* popup)
     });
 }
 
+void SpanletScreen::setReading(bool mirrored)
+{
+    const ScreenControls& c = *controls_;
+    c.labelL1->setText(mirrored ? tr("L1  from B") : tr("L1"));
+    c.labelX->setText(mirrored ? tr("x  from B") : tr("x  from A"));
+    c.labelR1->setText(mirrored ? tr("R1  at B") : tr("R1  at A"));
+    c.labelR2->setText(mirrored ? tr("R2  at A") : tr("R2  at B"));
+    const QString atR1 = mirrored ? tr("Reaction at B") : tr("Reaction at A");
+    const QString atR2 = mirrored ? tr("Reaction at A") : tr("Reaction at B");
+    c.labelR1->setToolTip(atR1);
+    c.labelR2->setToolTip(atR2);
+    descriptions_[static_cast<std::size_t>(Quantity::R1)] = atR1;
+    descriptions_[static_cast<std::size_t>(Quantity::R2)] = atR2;
+}
+
+void SpanletScreen::setResultsCurrent(bool current)
+{
+    if (resultsCurrent_ == current) {
+        return;
+    }
+    resultsCurrent_ = current;
+    const QString look = current ? QString() : QStringLiteral("color: #7a7a7a; font-style: italic;");
+    for (QLabel* view : controls_->results) {
+        view->setStyleSheet(look);
+    }
+    controls_->resultsGroup->setTitle(current ? tr("Results") : tr("Results (not current: press Calculate)"));
+}
+
+void SpanletScreen::setSpanCurrent(bool current)
+{
+    if (spanCurrent_ == current) {
+        return;
+    }
+    spanCurrent_ = current;
+    controls_->span->setStyleSheet(
+        current ? QString() : QStringLiteral("color: #7a7a7a; font-style: italic;"));
+    controls_->span->setToolTip(current ? QString() : tr("Not current: L1, L2 or L3 is not a number"));
+}
+
 void SpanletScreen::unmark(QWidget* w)
 {
     if (!marked_.removeOne(w)) {
@@ -367,6 +447,9 @@ void SpanletScreen::ResetBtnClicked()
 {
     for (const ResultBinding& b : resultBindings()) {
         assign(b.field, b.changed, QStringLiteral(""));
+    }
+    if (controls_) {
+        setResultsCurrent(true);
     }
 }
 
@@ -426,6 +509,7 @@ void SpanletScreen::on_bound_change()
         const PictureBinding& b = pictureBindings()[static_cast<std::size_t>(p)];
         assign(b.field, b.changed, request::picturePath(state->pictureFolder, p));
     }
+    setReading(state->mirrored);
     for (Field f : state->disabled) {
         if (!state->zeroed.contains(f)) {
             c.input(f)->setEnabled(false);

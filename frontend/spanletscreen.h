@@ -99,6 +99,12 @@ public:
     // since ("A", "L1"), in the form's order.
     QStringList markedFields() const;
 
+    // False once the inputs have changed, or a request was refused, after
+    // the results shown were calculated; true again after the next
+    // calculation. The span likewise, while a length does not parse.
+    bool resultsCurrent() const { return resultsCurrent_; }
+    bool spanCurrent() const { return spanCurrent_; }
+
     // The record of the last successful calculation.
     const std::optional<request::CalcRecord>& lastRecord() const { return last_; }
 
@@ -171,6 +177,10 @@ private:
     // tips, and gives the first one the focus when the popup closes.
     void markRefused(const request::Refusal& refusal, QDialog* popup);
     void unmark(QWidget* control);
+    // The labels of L1, x, R1 and R2 in the reading of the case.
+    void setReading(bool mirrored);
+    void setResultsCurrent(bool current);
+    void setSpanCurrent(bool current);
     void showPicture(request::Picture p);
     void fitPicture(QLabel* view);
 
@@ -180,6 +190,9 @@ private:
     QHash<QLabel*, QPixmap> pictures_; // unscaled picture of each picture view
     std::array<QString, 4> shownPaths_;
     QList<QWidget*> marked_;
+    bool resultsCurrent_ = true;
+    bool spanCurrent_ = true;
+    std::array<QString, 12> descriptions_; // the result views' own tool tips, by quantity
 
     QString m_A { QStringLiteral("") };
     QString m_B { QStringLiteral("") };

@@ -130,7 +130,7 @@ QStringList reportLines(const ReportData& data)
     lines << QStringLiteral("</article>") << QStringLiteral("<aside>");
 
     for (request::Quantity q : request::quantities) {
-        lines << QStringLiteral("<p> ") + QLatin1String(request::name(q)) + QStringLiteral(" = ")
+        lines << QStringLiteral("<p> ") + request::readingLabel(q, record.mirrored) + QStringLiteral(" = ")
                 + record.result(q).text + QStringLiteral("</p>");
     }
     lines << QStringLiteral("</aside>") << QStringLiteral("</div>") << QStringLiteral("</main>")

@@ -292,6 +292,7 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     out.caseCode = text(code);
     if (const calculate::CaseEntry* entry = calculate::findCase(code)) {
         out.pictureFolder = text(std::string(entry->pictureFolder));
+        out.mirrored = entry->mirrored;
     }
     const struct {
         Labelled l;
@@ -301,7 +302,7 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
         { Labelled::Aw, Aw }, { Labelled::Z, Z }, { Labelled::I, I }, { Labelled::E, E } };
     for (const auto& [l, value] : labelled) {
         out.setLabelled(
-            l, QString::fromLatin1(name(l)) + QStringLiteral(" = ") + text(calculate::numberText(value)));
+            l, readingLabel(l, out.mirrored) + QStringLiteral(" = ") + text(calculate::numberText(value)));
     }
     return out;
 }

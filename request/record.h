@@ -83,6 +83,29 @@ inline QString picturePath(const QString& folder, Picture picture)
     return QStringLiteral("./image/%1/0%2.png").arg(folder).arg(static_cast<int>(picture) + 1);
 }
 
+// The label of an input or a result in the reading of the case. A mirrored
+// case (A fixed, B free or pinned) is computed with L1 and x measured from B,
+// R1 the reaction at B and R2 the one at A; its labels say so.
+inline QString readingLabel(Labelled l, bool mirrored)
+{
+    const QString n = QString::fromLatin1(name(l));
+    if (mirrored && (l == Labelled::L1 || l == Labelled::x)) {
+        return n + QStringLiteral(" from B");
+    }
+    return n;
+}
+inline QString readingLabel(Quantity q, bool mirrored)
+{
+    const QString n = QString::fromLatin1(name(q));
+    if (mirrored && q == Quantity::R1) {
+        return n + QStringLiteral(" at B");
+    }
+    if (mirrored && q == Quantity::R2) {
+        return n + QStringLiteral(" at A");
+    }
+    return n;
+}
+
 // One result: the engine's number text, its formula text, and the double
 // behind the number text (none for "---").
 struct Result {
@@ -111,6 +134,8 @@ public:
     std::optional<Refusal> refusal;
     QString caseCode; // "fp10"
     QString pictureFolder; // the case's diagram set under ./image/
+    // A fixed and B free or pinned: L1, x and R1 are read from B.
+    bool mirrored = false;
 
     bool ok() const { return !refusal.has_value(); }
 

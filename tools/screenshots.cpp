@@ -86,7 +86,12 @@ int main(int argc, char** argv)
 
     SpanletApp spanlet;
     QMainWindow* window = spanlet.window();
-    window->resize(1280, 720);
+    // SPANLET_SCREENSHOT_SIZE=1024x640 looks at another window size.
+    QSize size(1280, 720);
+    if (const QStringList wh = qEnvironmentVariable("SPANLET_SCREENSHOT_SIZE").split('x'); wh.size() == 2) {
+        size = QSize(wh[0].toInt(), wh[1].toInt());
+    }
+    window->resize(size);
     auto* screen = spanlet.build();
     window->setCentralWidget(screen);
     window->show();
