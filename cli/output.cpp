@@ -2,6 +2,8 @@
 
 #include "calculate/number.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,24 +11,6 @@
 namespace cli {
 
 namespace {
-
-// Writes the UTF-8 bytes of a code point; gives the end of what it wrote.
-// A pair of surrogates (four bytes) takes two UTF-16 units.
-char* encoded(char* p, char32_t c)
-{
-    if (c < 0x800) {
-        *p++ = static_cast<char>(0xc0 | (c >> 6));
-    } else if (c < 0x10000) {
-        *p++ = static_cast<char>(0xe0 | (c >> 12));
-        *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-    } else {
-        *p++ = static_cast<char>(0xf0 | (c >> 18));
-        *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-        *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-    }
-    *p++ = static_cast<char>(0x80 | (c & 0x3f));
-    return p;
-}
 
 void appendJsonString(std::string& out, QStringView s)
 {
@@ -116,29 +100,14 @@ void appendCsvName(std::string& out, const char* name, const char* suffix, char 
 
 void appendUtf8(std::string& out, QStringView s)
 {
-    // Room for the longest encoding (three bytes a UTF-16 unit), written
-    // through a pointer and cut back: the batch writes about fifty texts a
-    // line, nearly all ASCII.
+    // Room for the longest encoding (three bytes a UTF-16 unit), filled by
+    // Qt's encoder and cut back: the batch writes about fifty texts a line.
+    // The encoder writes U+FFFD for a lone surrogate.
     const std::size_t from = out.size();
     out.resize(from + 3 * static_cast<std::size_t>(s.size()));
-    char* p = out.data() + from;
-    const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i].unicode();
-        char32_t cp = c;
-        if (c < 0x80) {
-            *p++ = static_cast<char>(c);
-            continue;
-        }
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode())) {
-            cp = QChar::surrogateToUcs4(c, s[i + 1].unicode());
-            ++i;
-        } else if (QChar::isSurrogate(c)) {
-            cp = QChar::ReplacementCharacter;
-        }
-        p = encoded(p, cp);
-    }
-    out.resize(static_cast<std::size_t>(p - out.data()));
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    char* end = encoder.appendToBuffer(out.data() + from, s);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 void appendJson(

@@ -298,6 +298,11 @@ INSTANTIATE_TEST_SUITE_P(Batch, Invocations, testing::Values(
         R"j({"line":3,"status":"refused","inputs":{"A":"","B":"","W":"","x":"","w":"","Mo":"","L1":"","L2":"","L3":"","Aw":"","Z":"","I":"","E":""},)j"
         R"j("reason":"The line cannot be read: field 10 has a quote that is not closed","fields":[]})j" "\n",
         "", 1 },
+    Invocation { "bytes_that_are_not_utf8_come_out_as_the_replacement_character", { "--batch", "-", "--json", "-q" },
+        {}, "A,B,W,x,L1,L2,Aw,Z,I,E\npin\xff,pin,10,1,2,3,1,1,1,1\n",
+        R"j({"line":2,"status":"refused","inputs":{"A":"pin�","B":"pin","W":"10","x":"1","w":"0","Mo":"0","L1":"2","L2":"3","L3":"0","Aw":"1","Z":"1","I":"1","E":"1"},)j"
+        R"j("reason":"Choose a support for A: None, Pin or Fix","fields":["A"]})j" "\n",
+        "", 1 },
     Invocation { "a_header_alone_gives_the_header_alone", batchFile, "A,B,W,x,L1,L2,Aw,Z,I,E\r\n", {}, csvHeader, "", 0 },
     Invocation { "an_unknown_column_stops_the_run_before_the_first_line", batchFile,
         "A,B,W,x,L1,L2,Aw,Z,I,Foo,E\npin,pin,10,1,2,3,1,1,1,1,1\n", {}, "",
