@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Batch, Invocations, testing::Values(
         "", 1 },
     Invocation { "bytes_that_are_not_utf8_come_out_as_the_replacement_character", { "--batch", "-", "--json", "-q" },
         {}, "A,B,W,x,L1,L2,Aw,Z,I,E\npin\xff,pin,10,1,2,3,1,1,1,1\n",
-        R"j({"line":2,"status":"refused","inputs":{"A":"pin�","B":"pin","W":"10","x":"1","w":"0","Mo":"0","L1":"2","L2":"3","L3":"0","Aw":"1","Z":"1","I":"1","E":"1"},)j"
+        R"j({"line":2,"status":"refused","inputs":{"A":"pin)j" "\xef\xbf\xbd" R"j(","B":"pin","W":"10","x":"1","w":"0","Mo":"0","L1":"2","L2":"3","L3":"0","Aw":"1","Z":"1","I":"1","E":"1"},)j"
         R"j("reason":"Choose a support for A: None, Pin or Fix","fields":["A"]})j" "\n",
         "", 1 },
     Invocation { "a_header_alone_gives_the_header_alone", batchFile, "A,B,W,x,L1,L2,Aw,Z,I,E\r\n", {}, csvHeader, "", 0 },
