@@ -9,8 +9,12 @@
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace cli {
 

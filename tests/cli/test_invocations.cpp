@@ -208,6 +208,11 @@ INSTANTIATE_TEST_SUITE_P(OneBeam, Invocations, testing::Values(
         R"j({"status":"refused","inputs":{"A":"pin","B":"pin","W":"10","x":"1","w":"0","Mo":"0","L1":"2","L2":"0","L3":"0","Aw":"1","Z":"1","I":"1","E":"1"},)j"
         R"j("reason":"L2 must be greater than 0: it is the loaded length, or the length from the load to B","fields":["L2"]})j" "\n",
         "", 1 },
+    Invocation { "a_value_after_an_equals_sign_may_start_with_a_minus",
+        QStringList { "--A", "pin", "--B", "pin", "--W", "10", "--L1", "2", "--L2", "3", "--x=-1" } + unitSection(),
+        {}, {}, "",
+        "Lengths and x must not be negative.\n"
+        "spanlet-cli: x must not be negative: lengths and x are measured from A\n", 1 },
     Invocation { "a_support_of_no_kind_is_refused_by_the_request",
         QStringList { "--A", "roller", "--B", "fix", "--W", "10", "--L1", "2", "--L2", "3", "--x", "1" } + unitSection(),
         {}, {}, "",
