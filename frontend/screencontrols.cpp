@@ -27,6 +27,7 @@ constexpr ButtonName buttons[] = {
     { "CalBtn", &ScreenControls::calculate },
     { "ResetBtn", &ScreenControls::reset },
     { "htmlBtn", &ScreenControls::report },
+    { "CopyBtn", &ScreenControls::copy },
 };
 
 // The labels and the members that hold them.
@@ -40,6 +41,9 @@ constexpr LabelName labels[] = {
     { "label_R1", &ScreenControls::labelR1 },
     { "label_R2", &ScreenControls::labelR2 },
     { "formulaLine", &ScreenControls::formulaLine },
+    { "Smax_at", &ScreenControls::smaxAt },
+    { "Mmax_at", &ScreenControls::mmaxAt },
+    { "dmax_at", &ScreenControls::dmaxAt },
 };
 
 QString latin(const char* s)

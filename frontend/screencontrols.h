@@ -30,6 +30,7 @@ struct ScreenControls {
     QPushButton* calculate = nullptr;
     QPushButton* reset = nullptr;
     QPushButton* report = nullptr;
+    QPushButton* copy = nullptr; // "Copy results"
     // The labels that name the reading of the case, and the results' frame.
     QLabel* labelL1 = nullptr;
     QLabel* labelX = nullptr;
@@ -37,6 +38,9 @@ struct ScreenControls {
     QLabel* labelR2 = nullptr;
     QGroupBox* resultsGroup = nullptr;
     QLabel* formulaLine = nullptr; // the formula of the result under the pointer
+    QLabel* smaxAt = nullptr; // where the maxima lie: "at x = 3.454"
+    QLabel* mmaxAt = nullptr;
+    QLabel* dmaxAt = nullptr;
     QTabWidget* pictureTabs = nullptr; // "Your beam" and "Case pictures"
     QWidget* beamPage = nullptr;
 

@@ -1,17 +1,22 @@
 #include "frontend/spanletscreen.h"
 
+#include "calculate/number.h"
+#include "frontend/beamview.h"
 #include "frontend/formloader.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
 #include "report/report.h"
 #include "request/formstate.h"
+#include "userbeam/drawing.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +24,10 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <cstdlib>
 
@@ -119,6 +128,21 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     for (QComboBox* picker : { c.A, c.B }) {
         connect(picker, &QComboBox::currentTextChanged, this, inputsChanged);
     }
+
+    // "Your beam" follows the inputs while the user types.
+    beamView_ = new BeamView(c.beamPage);
+    c.beamPage->layout()->addWidget(beamView_);
+    for (QLineEdit* edit : c.inputs) {
+        connect(edit, &QLineEdit::textChanged, this, &SpanletScreen::scheduleLiveUpdate);
+    }
+    for (QComboBox* picker : { c.A, c.B }) {
+        connect(picker, &QComboBox::currentTextChanged, this, &SpanletScreen::scheduleLiveUpdate);
+    }
+    // A section chosen on the drawing is typed into x and calculated.
+    connect(beamView_, &BeamView::sectionChosen, this, [this](const QString& xText) {
+        controls_->input(Field::x)->setText(xText);
+        CalBtnClicked();
+    });
     // Each result's formula text shows in its tool tip and, under the
     // pointer, in the formula line below the results.
     for (Quantity q : request::quantities) {
@@ -143,6 +167,10 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     connect(c.calculate, &QPushButton::clicked, this, [this] { CalBtnClicked(); });
     connect(c.reset, &QPushButton::clicked, this, [this] { ResetBtnClicked(); });
     connect(c.report, &QPushButton::clicked, this, [this] { htmlBtnClicked(); });
+    connect(c.copy, &QPushButton::clicked, this, &SpanletScreen::copyResults);
+    auto* copyKey = new QShortcut(QKeySequence::Copy, this);
+    copyKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copyKey, &QShortcut::activated, this, &SpanletScreen::copySelectionOrResults);
 
     QWidget* previous = c.B;
     QWidget::setTabOrder(c.A, c.B);
@@ -236,6 +264,9 @@ void SpanletScreen::publish(const request::CalcRecord& record)
     controls_->formulaLine->setText(QString());
     last_ = record;
     setResultsCurrent(true);
+    beamView_->setRecord(record);
+    showMaximaPlaces();
+    controls_->pictureTabs->setCurrentWidget(controls_->beamPage);
 }
 
 void SpanletScreen::syncViews()
@@ -312,13 +343,7 @@ std::optional<request::CalcRecord> SpanletScreen::calculate()
     if (!controls_) {
         return std::nullopt;
     }
-    request::CalcInputs in;
-    in.A = controls_->A->currentText();
-    in.B = controls_->B->currentText();
-    for (Field f : request::fields) {
-        in[f] = text(f);
-    }
-    request::CalcRecord record = request::runCalculateRequest(in, options_);
+    request::CalcRecord record = request::runCalculateRequest(currentInputs(), options_);
     if (record.span) {
         assign(&SpanletScreen::m_L, &SpanletScreen::LChanged, *record.span);
         setSpanCurrent(true);
@@ -333,6 +358,123 @@ std::optional<request::CalcRecord> SpanletScreen::calculate()
     }
     publish(record);
     return record;
+}
+
+request::CalcInputs SpanletScreen::currentInputs() const
+{
+    request::CalcInputs in;
+    in.A = controls_->A->currentText();
+    in.B = controls_->B->currentText();
+    for (Field f : request::fields) {
+        in[f] = text(f);
+    }
+    return in;
+}
+
+void SpanletScreen::scheduleLiveUpdate()
+{
+    // The form rules' own writes come in the same burst; one update follows.
+    if (livePending_) {
+        return;
+    }
+    livePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        livePending_ = false;
+        liveUpdate();
+    });
+}
+
+void SpanletScreen::liveUpdate()
+{
+    const request::CalcRecord record =
+        request::runCalculateRequest(currentInputs(), { [](const std::string&) {} });
+    if (record.ok()) {
+        beamView_->setRecord(record);
+    } else {
+        beamView_->setCurrent(false);
+    }
+}
+
+void SpanletScreen::showMaximaPlaces()
+{
+    const bool shown = !m_R1.isEmpty();
+    controls_->smaxAt->setText(shown ? beamView_->maximumPlace(beam::Quantity::Shear) : QString());
+    controls_->mmaxAt->setText(shown ? beamView_->maximumPlace(beam::Quantity::Moment) : QString());
+    controls_->dmaxAt->setText(shown ? beamView_->maximumPlace(beam::Quantity::Deflection) : QString());
+}
+
+QString SpanletScreen::resultsText() const
+{
+    if (!last_) {
+        return {};
+    }
+    const request::CalcRecord& r = *last_;
+    const std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(r);
+    const auto place = [&](Quantity q) -> QString {
+        if (!drawing) {
+            return {};
+        }
+        switch (q) {
+        case Quantity::Smax:
+        case Quantity::Taumax:
+            return drawing->maximumPlace(beam::Quantity::Shear);
+        case Quantity::Mmax:
+        case Quantity::Sgmmax:
+            return drawing->maximumPlace(beam::Quantity::Moment);
+        case Quantity::dmax:
+            return drawing->maximumPlace(beam::Quantity::Deflection);
+        default:
+            return {};
+        }
+    };
+    // Tabs and line ends inside a text would break the rows and columns.
+    const auto cell = [](QString text) {
+        text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return text;
+    };
+    QStringList rows = { tr("Quantity\tValue\tFormula\tWhere") };
+    rows << QStringLiteral("A\t") + cell(controls_->A->currentText())
+         << QStringLiteral("B\t") + cell(controls_->B->currentText());
+    for (request::Labelled l : request::labelledInputs) {
+        rows << request::readingLabel(l, r.mirrored) + QLatin1Char('\t')
+                + QString::fromStdString(calculate::numberText(r.number(l)));
+    }
+    for (Quantity q : request::quantities) {
+        QString row = request::readingLabel(q, r.mirrored) + QLatin1Char('\t') + r.result(q).text
+            + QLatin1Char('\t') + cell(r.result(q).formula);
+        if (const QString where = place(q); !where.isEmpty()) {
+            row += QLatin1Char('\t') + where;
+        }
+        rows << row;
+    }
+    return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void SpanletScreen::copyResults()
+{
+    const QString text = resultsText();
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+void SpanletScreen::copySelectionOrResults()
+{
+    if (!controls_) {
+        return;
+    }
+    // A value's text selected with the mouse is copied as it is.
+    QList<QLabel*> views(controls_->results.begin(), controls_->results.end());
+    views << controls_->span << controls_->formulaLine << controls_->smaxAt << controls_->mmaxAt
+          << controls_->dmaxAt;
+    for (QLabel* view : views) {
+        if (view->hasSelectedText()) {
+            QGuiApplication::clipboard()->setText(view->selectedText());
+            return;
+        }
+    }
+    copyResults();
 }
 
 QWidget* SpanletScreen::control(const QString& name) const
@@ -406,6 +548,9 @@ void SpanletScreen::setResultsCurrent(bool current)
     for (QLabel* view : controls_->results) {
         view->setStyleSheet(look);
     }
+    for (QLabel* place : { controls_->smaxAt, controls_->mmaxAt, controls_->dmaxAt }) {
+        place->setStyleSheet(current ? QStringLiteral("color: #555555;") : look);
+    }
     controls_->resultsGroup->setTitle(current ? tr("Results") : tr("Results (not current: press Calculate)"));
 }
 
@@ -450,6 +595,7 @@ void SpanletScreen::ResetBtnClicked()
     }
     if (controls_) {
         setResultsCurrent(true);
+        showMaximaPlaces();
     }
 }
 
@@ -468,6 +614,9 @@ PopupOutput* SpanletScreen::htmlBtnClicked()
     data.record = *record;
     data.modelPicture = m_source_mode;
     data.baseDir = reportBaseDir();
+    if (const std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(*record)) {
+        data.diagrams = drawing->svg();
+    }
     const report::WriteOutcome written =
         report::writeReport(PopupMenu3::html_path(), report::reportLines(data));
     if (!written.ok) {
@@ -489,6 +638,7 @@ void SpanletScreen::on_text_L_change()
     if (span) {
         assign(&SpanletScreen::m_L, &SpanletScreen::LChanged, *span);
     }
+    setSpanCurrent(span.has_value());
 }
 
 void SpanletScreen::on_bound_change()

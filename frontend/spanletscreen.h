@@ -20,6 +20,7 @@ class QLineEdit;
 
 namespace frontend {
 
+class BeamView;
 class PopupHelp;
 class PopupOutput;
 
@@ -105,6 +106,14 @@ public:
     bool resultsCurrent() const { return resultsCurrent_; }
     bool spanCurrent() const { return spanCurrent_; }
 
+    // The inputs and the results of the last calculation with their formula
+    // texts and the places of the maxima, one row per quantity, as
+    // tab-separated text for a spreadsheet; empty before any calculation.
+    QString resultsText() const;
+
+    // "Your beam", the drawing of the beam as entered; nullptr without a layout.
+    BeamView* beamView() const { return beamView_; }
+
     // The record of the last successful calculation.
     const std::optional<request::CalcRecord>& lastRecord() const { return last_; }
 
@@ -118,6 +127,10 @@ public slots:
     // popup, which it gives back; a refusal writes nothing and gives nullptr.
     PopupOutput* htmlBtnClicked();
     void on_text_L_change();
+    // Puts resultsText() on the clipboard (the Copy results button).
+    void copyResults();
+    // Ctrl+C: the text selected in a result view, else the results.
+    void copySelectionOrResults();
     void on_bound_change();
 
 signals:
@@ -181,6 +194,12 @@ private:
     void setReading(bool mirrored);
     void setResultsCurrent(bool current);
     void setSpanCurrent(bool current);
+    // The live drawing: the request on the inputs as they stand, through a
+    // silent sink, once after a burst of changes.
+    void scheduleLiveUpdate();
+    void liveUpdate();
+    request::CalcInputs currentInputs() const;
+    void showMaximaPlaces();
     void showPicture(request::Picture p);
     void fitPicture(QLabel* view);
 
@@ -192,6 +211,8 @@ private:
     QList<QWidget*> marked_;
     bool resultsCurrent_ = true;
     bool spanCurrent_ = true;
+    bool livePending_ = false;
+    BeamView* beamView_ = nullptr;
     std::array<QString, 12> descriptions_; // the result views' own tool tips, by quantity
 
     QString m_A { QStringLiteral("") };

@@ -142,6 +142,7 @@ QStringList reportLines(const ReportData& data)
             lines << QStringLiteral("<p class=\"short_txt2\">") + text + QStringLiteral("</p>");
         }
     }
+    lines << data.diagrams;
     lines << QStringLiteral("<div class=\"no_print\">") << QStringLiteral("<form>")
           << QStringLiteral("<input type=\"button\" value=\"Print\" onclick=\"window.print();\">")
           << QStringLiteral("</form>") << QStringLiteral("</div>") << QStringLiteral("</body>")

@@ -301,6 +301,7 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
         { Labelled::L1, L1 }, { Labelled::L2, L2 }, { Labelled::L3, L3 }, { Labelled::L, L },
         { Labelled::Aw, Aw }, { Labelled::Z, Z }, { Labelled::I, I }, { Labelled::E, E } };
     for (const auto& [l, value] : labelled) {
+        out.setNumber(l, value);
         out.setLabelled(
             l, readingLabel(l, out.mirrored) + QStringLiteral(" = ") + text(calculate::numberText(value)));
     }

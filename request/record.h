@@ -152,6 +152,10 @@ public:
     const QString& labelled(Labelled l) const { return labelled_[static_cast<std::size_t>(l)]; }
     void setLabelled(Labelled l, QString text) { labelled_[static_cast<std::size_t>(l)] = std::move(text); }
 
+    // The parsed input behind a labelled text.
+    double number(Labelled l) const { return numbers_[static_cast<std::size_t>(l)]; }
+    void setNumber(Labelled l, double v) { numbers_[static_cast<std::size_t>(l)] = v; }
+
     QString picture(Picture p) const { return picturePath(pictureFolder, p); }
 
     bool operator==(const CalcRecord&) const = default;
@@ -160,6 +164,7 @@ private:
     std::array<Result, 12> results_;
     std::array<QString, 8> auxiliary_;
     std::array<QString, 12> labelled_;
+    std::array<double, 12> numbers_ {};
 };
 
 } // namespace request

@@ -68,7 +68,7 @@ public:
         : dir_(QFile::encodeName(dir))
     {
         mounted_ =
-            mount("spanlet-test", dir_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") == 0;
+            mount("spanlet-test", dir_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=512k,mode=0700") == 0;
         reason_ = mounted_ ? QString() : QString::fromLocal8Bit(std::strerror(errno));
     }
     ~TinyFileSystem()

@@ -1,0 +1,179 @@
+#include "userbeam/drawing.h"
+
+#include "diagram/number_text.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace userbeam {
+
+using diagram::LabelKind;
+using diagram::View;
+using request::Quantity;
+
+namespace {
+
+constexpr View views[] = { View::Model, View::Shear, View::Moment, View::Deflection };
+
+QString magnitudeText(QString text)
+{
+    if (text.startsWith(QLatin1Char('-'))) {
+        text.remove(0, 1);
+    }
+    return text;
+}
+
+} // namespace
+
+Drawing::Drawing(
+    const request::CalcRecord& record, const request::BeamCase& beamCase, beam::Solution solution)
+    : m_record(record)
+    , m_case(beamCase)
+    , m_solution(std::move(solution))
+{
+}
+
+std::optional<Drawing> Drawing::of(const request::CalcRecord& record)
+{
+    const std::optional<request::BeamCase> beamCase = request::beamCaseOf(record);
+    if (!beamCase) {
+        return std::nullopt;
+    }
+    try {
+        return Drawing(record, *beamCase, beam::Solution(beamCase->beam, beamCase->load));
+    } catch (const beam::BeamError&) {
+        return std::nullopt;
+    }
+}
+
+QString Drawing::maximumPlace(beam::Quantity q) const
+{
+    const beam::Extreme& e = m_solution.extremes(q).largest();
+    if (e.value == 0) {
+        return {};
+    }
+    const double L = m_solution.length();
+    double from = m_case.reading(e.x);
+    double to = m_case.reading(e.to);
+    if (from > to) {
+        std::swap(from, to);
+    }
+    QString text = QStringLiteral("at x = %1").arg(diagram::numberText(from, L));
+    if (e.isStretch()) {
+        text += QStringLiteral(" to %1").arg(diagram::numberText(to, L));
+    }
+    return text;
+}
+
+QString Drawing::labelText(const diagram::Label& label) const
+{
+    const beam::Quantity quantity = diagram::quantityOf(label.view);
+    const double size = std::abs(m_solution.extremes(quantity).largest().value);
+    // Either extreme may show the record's maximum (both do on a symmetric
+    // beam); the larger one also says where it lies.
+    const bool extreme = label.kind == LabelKind::Extreme;
+    std::vector<Quantity> shown;
+    switch (label.view) {
+    case View::Shear:
+        shown = label.kind == LabelKind::ValueAtX ? std::vector { Quantity::Sx }
+            : extreme                             ? std::vector { Quantity::Smax }
+            : label.kind == LabelKind::Support    ? std::vector { Quantity::R1, Quantity::R2 }
+                                                  : std::vector<Quantity> {};
+        break;
+    case View::Moment:
+        shown = label.kind == LabelKind::ValueAtX ? std::vector { Quantity::Mx }
+            : extreme                             ? std::vector { Quantity::Mmax }
+                                                  : std::vector<Quantity> {};
+        break;
+    case View::Deflection:
+        shown = label.kind == LabelKind::ValueAtX ? std::vector { Quantity::dx }
+            : extreme                             ? std::vector { Quantity::dmax }
+                                                  : std::vector<Quantity> {};
+        break;
+    case View::Model:
+        break;
+    }
+    // The record's values come from formulas that round as they go: a label
+    // shows one of them where they agree within that rounding.
+    const double tolerance = 0.01 + 3e-3 * size;
+    QString text;
+    for (Quantity q : shown) {
+        const request::Result& r = m_record.result(q);
+        if (r.value && std::abs(std::abs(label.value) - std::abs(*r.value)) <= tolerance) {
+            const QString magnitude = magnitudeText(r.text);
+            text = label.value < 0 && *r.value != 0 ? QStringLiteral("\u2212") + magnitude : magnitude;
+            break;
+        }
+    }
+    if (text.isEmpty()) {
+        text = diagram::numberText(label.value, size);
+    }
+    if (extreme && label.largest) {
+        text += QStringLiteral("  ") + maximumPlace(quantity);
+    }
+    return text;
+}
+
+Drawing::Drawn Drawing::draw(QPainter& painter, const QRectF& rect) const
+{
+    Drawn out;
+    const double h = rect.height() / 4;
+    for (int i = 0; i < 4; ++i) {
+        out.areas[static_cast<std::size_t>(i)] = QRectF(rect.left(), rect.top() + i * h, rect.width(), h);
+    }
+    diagram::Options o;
+    o.style = diagram::Style::forSize(out.areas[0].size());
+    o.section = m_case.sectionFromA;
+    o.sectionFromB = m_case.mirrored;
+    o.labelText = [this](const diagram::Label& l) { return labelText(l); };
+    for (std::size_t i = 0; i < out.areas.size(); ++i) {
+        const diagram::Drawn drawn = diagram::draw(painter, out.areas[i], m_solution, views[i], o);
+        out.labels.insert(out.labels.end(), drawn.labels.begin(), drawn.labels.end());
+        if (i == 1) {
+            out.frame = drawn.frame;
+        }
+    }
+    // The section x through all four.
+    painter.save();
+    painter.setPen(QPen(o.style.marker, 1.5 * o.style.unit, Qt::DashLine));
+    const double cx = out.frame.px(m_case.sectionFromA);
+    painter.drawLine(QPointF(cx, out.areas.front().top()), QPointF(cx, out.areas.back().bottom()));
+    painter.restore();
+    return out;
+}
+
+QStringList Drawing::svg(QSizeF size) const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), size));
+    generator.setTitle(QStringLiteral("Your beam"));
+    generator.setDescription(QStringLiteral("The model and the shear, moment and deflection diagrams"));
+    {
+        QPainter painter(&generator);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, QRectF(QPointF(0, 0), size));
+    }
+    QString text = QString::fromUtf8(buffer.data());
+    // The generator sizes the drawing in millimetres at 72 dpi, wider than a
+    // printed page's column: the page sets the width, the view box the shape.
+    text.remove(QRegularExpression(QStringLiteral("<\\?xml[^>]*\\?>\\s*")));
+    text.replace(QRegularExpression(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\"")),
+        QStringLiteral("<svg width=\"100%\""));
+    // One font family is named; a generic one stands behind it.
+    text.replace(QRegularExpression(QStringLiteral("font-family=\"([^\"]*)\"")),
+        QStringLiteral("font-family=\"\\1, sans-serif\""));
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.prepend(QStringLiteral("<p class=\"short_txt1\"><span>&nbsp;Your beam&nbsp;</span></p>"));
+    lines.prepend(QStringLiteral("<div class=\"diagrams\">"));
+    lines.append(QStringLiteral("</div>"));
+    return lines;
+}
+
+} // namespace userbeam
