@@ -60,7 +60,9 @@ TEST(Report, is_one_file_with_the_stylesheet_and_the_model_picture_inside)
         cli::calcInputs(
             clitest::beamOf({ "fix", "pin", "0", "3", "2", "0", "2", "4", "2", "2", "3", "100", "1" })),
         { [](auto&) {} });
-    report::ReportData data { record, record.picture(request::Picture::Model), {} };
+    report::ReportData data;
+    data.record = record;
+    data.modelPicture = record.picture(request::Picture::Model);
     QStringList linked = report::reportLines(data);
     QStringList lines = html.split('\n');
     ASSERT_EQ(lines.takeLast(), "");
