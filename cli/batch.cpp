@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -222,18 +221,6 @@ bool writeAll(std::FILE* f, const std::string& bytes)
     return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
 }
 
-void message(std::FILE* err, const QString& text)
-{
-    const QByteArray bytes = (QStringLiteral("spanlet-cli: ") + text + QLatin1Char('\n')).toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), err);
-    std::fflush(err);
-}
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 } // namespace
 
 ExitStatus runBatch(
@@ -250,7 +237,7 @@ ExitStatus runBatch(
             if (line.starts_with("\xef\xbb\xbf")) {
                 line.erase(0, 3);
             } else if (line.starts_with("\xff\xfe") || line.starts_with("\xfe\xff")) {
-                message(err, QStringLiteral("%1 is UTF-16 text; save it as UTF-8 CSV").arg(file));
+                printMessage(err, QStringLiteral("%1 is UTF-16 text; save it as UTF-8 CSV").arg(file));
                 return Failed;
             }
         }
@@ -261,15 +248,15 @@ ExitStatus runBatch(
     }
     if (!found) {
         if (reader.error() != 0) {
-            message(err, QStringLiteral("cannot read %1: %2").arg(file, systemError(reader.error())));
+            printMessage(err, QStringLiteral("cannot read %1: %2").arg(file, systemError(reader.error())));
         } else {
-            message(err, QStringLiteral("%1 has no header row naming the columns").arg(file));
+            printMessage(err, QStringLiteral("%1 has no header row naming the columns").arg(file));
         }
         return Failed;
     }
     const auto header = readHeader(line);
     if (const QString* error = std::get_if<QString>(&header)) {
-        message(err, QStringLiteral("%1, line %2: %3").arg(file).arg(reader.number()).arg(*error));
+        printMessage(err, QStringLiteral("%1, line %2: %3").arg(file).arg(reader.number()).arg(*error));
         return Failed;
     }
     const CsvHeader& columns = std::get<CsvHeader>(header);
@@ -348,7 +335,7 @@ ExitStatus runBatch(
     pool.reset();
 
     if (reader.error() != 0) {
-        message(err,
+        printMessage(err,
             QStringLiteral("cannot read %1 past line %2: %3")
                 .arg(file)
                 .arg(reader.number())
@@ -360,7 +347,7 @@ ExitStatus runBatch(
         writeError = errno;
     }
     if (writeFailed) {
-        message(err, QStringLiteral("cannot write the results: %1").arg(systemError(writeError)));
+        printMessage(err, QStringLiteral("cannot write the results: %1").arg(systemError(writeError)));
         return Failed;
     }
     return refused ? SomeRefused : Computed;

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,11 +26,7 @@ void print(std::FILE* f, const std::string& bytes)
 
 void message(const QString& text)
 {
-    std::string bytes = "spanlet-cli: ";
-    appendUtf8(bytes, text);
-    bytes += '\n';
-    print(stderr, bytes);
-    std::fflush(stderr);
+    printMessage(stderr, text);
 }
 
 int usageError(const QString& text)
@@ -97,7 +92,7 @@ int runBatchFile(const QString& path, const BatchOptions& options)
     const QByteArray local = QFile::encodeName(path);
     std::FILE* in = std::fopen(local.constData(), "rb");
     if (in == nullptr) {
-        message(QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        message(QStringLiteral("cannot open %1: %2").arg(path, systemError(errno)));
         return Failed;
     }
     const ExitStatus status = runBatch(in, local.constData(), stdout, stderr, options);
@@ -234,8 +229,7 @@ int run(const QStringList& arguments)
     }
     print(stdout, out);
     if (std::fflush(stdout) != 0) {
-        message(
-            QStringLiteral("cannot write the results: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        message(QStringLiteral("cannot write the results: %1").arg(systemError(errno)));
         return Failed;
     }
     if (!record.ok()) {

@@ -110,6 +110,20 @@ void appendUtf8(std::string& out, QStringView s)
     out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
+void printMessage(std::FILE* err, const QString& text)
+{
+    std::string bytes = "spanlet-cli: ";
+    appendUtf8(bytes, text);
+    bytes += '\n';
+    std::fwrite(bytes.data(), 1, bytes.size(), err);
+    std::fflush(err);
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 void appendJson(
     std::string& out, const Beam& beam, const request::CalcRecord& record, std::optional<long long> line)
 {

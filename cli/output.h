@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,12 @@ namespace cli {
 // s as UTF-8; a lone surrogate becomes U+FFFD, so the bytes are always
 // valid UTF-8.
 void appendUtf8(std::string& out, QStringView s);
+
+// A message of the program on err, "spanlet-cli: " and the text, flushed.
+void printMessage(std::FILE* err, const QString& text);
+
+// The system's words for an errno value.
+QString systemError(int error);
 
 // One beam and its record as a JSON object on one line, without the line
 // end. The line number is the batch file's; none for a single beam.
