@@ -228,7 +228,7 @@ int run(const QStringList& arguments)
         out = tableText(record);
     }
     print(stdout, out);
-    if (std::fflush(stdout) != 0) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         message(QStringLiteral("cannot write the results: %1").arg(systemError(errno)));
         return Failed;
     }
