@@ -123,7 +123,8 @@ int run(const QStringList& arguments)
         QStringLiteral("Writes the HTML report of the beam as one self-contained file."),
         QStringLiteral("file"));
     const QCommandLineOption jobs({ QStringLiteral("j"), QStringLiteral("jobs") },
-        QStringLiteral("Threads that compute a batch (default: one a processor core)."), QStringLiteral("n"));
+        QStringLiteral("Threads that compute a batch (default: one a processor core, at most 8)."),
+        QStringLiteral("n"));
     parser.addOptions({ help, version, json, quiet, batch, reportFile, jobs });
 
     // The inputs in column order, each with what it means on the beam.
