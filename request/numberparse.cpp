@@ -1,15 +1,15 @@
 #include "request/numberparse.h"
 
 #include <QChar>
-#include <QList>
+#include <QVarLengthArray>
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace {
 
@@ -23,13 +23,20 @@ bool isWhite(char32_t c)
 
 int decimalDigit(char32_t c)
 {
+    if (c < 0x80) {
+        return c >= U'0' && c <= U'9' ? static_cast<int>(c - U'0') : -1;
+    }
     if (QChar::category(c) != QChar::Number_DecimalDigit) {
         return -1;
     }
     return QChar::digitValue(c);
 }
 
-bool equalsNoCase(const std::vector<char32_t>& s, std::size_t from, const char* word)
+// The text's code points, trimmed, on the stack for field-sized texts: the
+// batch front end parses millions of them.
+using CodePoints = std::basic_string_view<char32_t>;
+
+bool equalsNoCase(CodePoints s, std::size_t from, const char* word)
 {
     std::size_t i = from;
     for (const char* p = word; *p != '\0'; ++p, ++i) {
@@ -42,7 +49,7 @@ bool equalsNoCase(const std::vector<char32_t>& s, std::size_t from, const char* 
 
 // Reads digits with single underscores between them into out; returns the
 // number of digits read, or -1 for a misplaced underscore.
-int readDigits(const std::vector<char32_t>& s, std::size_t& i, std::string& out)
+int readDigits(CodePoints s, std::size_t& i, std::string& out)
 {
     int count = 0;
     while (i < s.size()) {
@@ -69,18 +76,27 @@ namespace request {
 
 std::optional<double> parseNumber(const QString& text, int exponentShift)
 {
-    const QList<uint> ucs4 = text.toUcs4();
-    std::vector<char32_t> s(ucs4.begin(), ucs4.end());
+    // UTF-16 to code points, a lone surrogate as the replacement character.
+    QVarLengthArray<char32_t, 64> points;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text.at(k);
+        if (c.isHighSurrogate() && k + 1 < text.size() && text.at(k + 1).isLowSurrogate()) {
+            points.append(QChar::surrogateToUcs4(c, text.at(k + 1)));
+            ++k;
+        } else {
+            points.append(
+                c.isSurrogate() ? char32_t { QChar::ReplacementCharacter } : char32_t { c.unicode() });
+        }
+    }
     std::size_t begin = 0;
-    std::size_t end = s.size();
-    while (begin < end && isWhite(s[begin])) {
+    std::size_t end = static_cast<std::size_t>(points.size());
+    while (begin < end && isWhite(points[static_cast<qsizetype>(begin)])) {
         ++begin;
     }
-    while (end > begin && isWhite(s[end - 1])) {
+    while (end > begin && isWhite(points[static_cast<qsizetype>(end - 1)])) {
         --end;
     }
-    s = std::vector<char32_t>(
-        s.begin() + static_cast<std::ptrdiff_t>(begin), s.begin() + static_cast<std::ptrdiff_t>(end));
+    const CodePoints s(points.data() + begin, end - begin);
     if (s.empty()) {
         return std::nullopt;
     }
