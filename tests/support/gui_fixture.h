@@ -204,7 +204,9 @@ inline void setInputs(const Window& win, const Request& r)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                                                \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
         }                                                                                                    \
-        QStandardPaths::setTestModeEnabled(true); /* settings apart from the user's */                       \
+        /* Settings of this test program alone, apart from the user's. */                                    \
+        QTemporaryDir configuration;                                                                         \
+        qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());                                      \
         QApplication app(argc, argv);                                                                        \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
         TestObject tc;                                                                                       \
