@@ -92,6 +92,7 @@ public:
         chunk.refused = false;
         std::string* err = &chunk.err;
         request::RequestOptions requestOptions;
+        requestOptions.units = options_.units;
         if (options_.quiet) {
             requestOptions.sink = [](const std::string&) {};
         } else {

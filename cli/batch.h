@@ -1,5 +1,7 @@
 #pragma once
 
+#include "request/unitset.h"
+
 #include <cstdio>
 
 // A batch: one beam a line of a CSV file, results as CSV or JSON lines.
@@ -11,6 +13,7 @@ struct BatchOptions {
     // Threads that compute lines; the output keeps the input's order
     // whatever the number.
     int jobs = 1;
+    request::Units units; // what the beams are entered in and shown in
 };
 
 // Exit statuses of the command line.

@@ -4,6 +4,7 @@
 #include "cli/beam.h"
 #include "cli/output.h"
 #include "report/selfcontained.h"
+#include "request/units.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -125,7 +126,22 @@ int run(const QStringList& arguments)
     const QCommandLineOption jobs({ QStringLiteral("j"), QStringLiteral("jobs") },
         QStringLiteral("Threads that compute a batch (default: one a processor core, at most 8)."),
         QStringLiteral("n"));
-    parser.addOptions({ help, version, json, quiet, batch, reportFile, jobs });
+    const QCommandLineOption unitSystem(QStringLiteral("units"),
+        QStringLiteral(
+            "The units of the inputs and results: consistent (nothing converted, the default), kN-m, "
+            "N-mm, kip-in or kip-ft."),
+        QStringLiteral("system"));
+    const QCommandLineOption forceUnit(
+        QStringLiteral("force"), QStringLiteral("The unit of W: N, kN, kip or lbf."), QStringLiteral("unit"));
+    const QCommandLineOption lengthUnit(QStringLiteral("length"),
+        QStringLiteral("The unit of L1, L2, L3 and x: mm, cm, m, in or ft."), QStringLiteral("unit"));
+    const QCommandLineOption sectionUnit(QStringLiteral("section"),
+        QStringLiteral("The length unit of Aw, Z and I (in its powers): mm, cm, m or in."),
+        QStringLiteral("unit"));
+    const QCommandLineOption elasticityUnit(QStringLiteral("elasticity"),
+        QStringLiteral("The unit of E: N/mm2, MPa, GPa, kN/m2 or ksi."), QStringLiteral("unit"));
+    parser.addOptions({ help, version, json, quiet, batch, reportFile, jobs, unitSystem, forceUnit,
+        lengthUnit, sectionUnit, elasticityUnit });
 
     // The inputs in column order, each with what it means on the beam.
     static const char* const meanings[columnCount] = {
@@ -168,6 +184,57 @@ int run(const QStringList& arguments)
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     }
 
+    // The units: a system, then any kind set on its own.
+    request::Units units;
+    if (parser.isSet(unitSystem)) {
+        const std::optional<request::Units> chosen = request::preset(parser.value(unitSystem));
+        if (!chosen) {
+            return usageError(
+                QStringLiteral("--units wants one of %1, not '%2'")
+                    .arg(request::presetNames().join(QStringLiteral(", ")), parser.value(unitSystem)));
+        }
+        units = *chosen;
+    }
+    const auto kind = [&](const QCommandLineOption& option, auto all, auto setUnit) -> bool {
+        if (!parser.isSet(option)) {
+            return true;
+        }
+        QString wanted = parser.value(option);
+        wanted.replace(QStringLiteral("2"), QStringLiteral("\u00b2"));
+        for (auto u : all) {
+            if (request::unitText(u) == wanted || request::unitText(u) == parser.value(option)) {
+                if (units.consistent) {
+                    units = *request::preset(QStringLiteral("N-mm"));
+                }
+                setUnit(u);
+                return true;
+            }
+        }
+        return false;
+    };
+    using request::ForceUnit;
+    using request::LengthUnit;
+    using request::StressUnit;
+    const bool unitsKnown =
+        kind(forceUnit,
+            std::initializer_list<ForceUnit> { ForceUnit::N, ForceUnit::kN, ForceUnit::kip, ForceUnit::lbf },
+            [&](ForceUnit u) { units.force = u; })
+        && kind(lengthUnit,
+            std::initializer_list<LengthUnit> {
+                LengthUnit::mm, LengthUnit::cm, LengthUnit::m, LengthUnit::in, LengthUnit::ft },
+            [&](LengthUnit u) { units.length = u; })
+        && kind(sectionUnit,
+            std::initializer_list<LengthUnit> {
+                LengthUnit::mm, LengthUnit::cm, LengthUnit::m, LengthUnit::in },
+            [&](LengthUnit u) { units.area = units.modulus = units.inertia = u; })
+        && kind(elasticityUnit,
+            std::initializer_list<StressUnit> {
+                StressUnit::N_mm2, StressUnit::MPa, StressUnit::GPa, StressUnit::kN_m2, StressUnit::ksi },
+            [&](StressUnit u) { units.elasticity = u; });
+    if (!unitsKnown) {
+        return usageError(QStringLiteral("a unit is not one of those --help lists"));
+    }
+
     QStringList given;
     for (const QCommandLineOption& o : inputs) {
         if (parser.isSet(o)) {
@@ -184,6 +251,7 @@ int run(const QStringList& arguments)
                 QStringLiteral("--report writes the report of one beam; it does not go with --batch"));
         }
         BatchOptions options;
+        options.units = units;
         options.json = parser.isSet(json);
         options.quiet = parser.isSet(quiet);
         options.jobs = std::min(QThread::idealThreadCount(), 8);
@@ -217,6 +285,7 @@ int run(const QStringList& arguments)
     }
 
     request::RequestOptions options;
+    options.units = units;
     options.sink =
         parser.isSet(quiet) ? calculate::DiagnosticSink([](const std::string&) {}) : toStandardError;
     const request::CalcRecord record = request::runCalculateRequest(calcInputs(beam), options);

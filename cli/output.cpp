@@ -187,6 +187,11 @@ void appendJson(
         out += ',';
         appendJsonKey(out, "formula");
         appendJsonString(out, r.formula);
+        if (!record.unit(q).isEmpty()) {
+            out += ',';
+            appendJsonKey(out, "unit");
+            appendJsonString(out, record.unit(q));
+        }
         out += '}';
     }
     out += "},";
@@ -271,15 +276,18 @@ std::string tableText(const request::CalcRecord& record)
     qsizetype valueWidth = 0;
     for (request::Quantity q : request::quantities) {
         symbolWidth = std::max<qsizetype>(symbolWidth, static_cast<qsizetype>(std::strlen(request::name(q))));
-        valueWidth = std::max(valueWidth, record.result(q).text.size());
+        const qsizetype unit = record.unit(q).isEmpty() ? 0 : record.unit(q).size() + 1;
+        valueWidth = std::max(valueWidth, record.result(q).text.size() + unit);
     }
     for (request::Quantity q : request::quantities) {
         const request::Result& r = record.result(q);
         const std::string symbol = request::name(q);
         out += symbol;
         out.append(static_cast<std::size_t>(symbolWidth) - symbol.size() + 2, ' ');
-        appendUtf8(out, r.text);
-        out.append(static_cast<std::size_t>(valueWidth - r.text.size() + 2), ' ');
+        // The value with its unit where the units are not consistent.
+        const QString value = record.unit(q).isEmpty() ? r.text : r.text + QLatin1Char(' ') + record.unit(q);
+        appendUtf8(out, value);
+        out.append(static_cast<std::size_t>(valueWidth - value.size() + 2), ' ');
         appendUtf8(out, r.formula);
         out += '\n';
     }
