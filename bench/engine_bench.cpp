@@ -1,5 +1,6 @@
 // One full engine request per case method: construct Results, read the twelve
 // accessors and SubFmla. Standard output goes to /dev/null while it runs.
+#include "bench_main.h"
 #include "calculate/calculate.h"
 
 #include <benchmark/benchmark.h>
@@ -66,15 +67,6 @@ BENCHMARK(engineRequest)->DenseRange(0, static_cast<int>(cases.size()) - 1);
 int main(int argc, char** argv)
 {
     // The completion line of each request is part of the work, printed by
-    // the default sink; standard output goes nowhere.
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) {
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    // Standard output is gone; the figures go to standard error.
-    benchmark::ConsoleReporter reporter;
-    reporter.SetOutputStream(&std::cerr);
-    reporter.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return 0;
+    // the default sink.
+    return runBenchmarksQuietly(argc, argv);
 }

@@ -1,7 +1,7 @@
 // One calculate request through the real screen: from the calculate handler
 // to the published result fields, on the offscreen platform.
-#include "frontend/spanletapp.h"
-#include "frontend/spanletscreen.h"
+#include "bench_main.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,30 +32,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!frontend::prepareData({ dir.path(), true }, nullptr)) {
+    BenchWindow bench;
+    if (!bench.open("Pin", "Fix",
+            { { "w", "2" }, { "L1", "2" }, { "L2", "4" }, { "L3", "2" }, { "x", "3" }, { "Aw", "1" },
+                { "Z", "1" }, { "I", "1" }, { "E", "1" } })) {
         return 1;
     }
-    QMainWindow window;
-    window.resize(1280, 720);
-    screen = new frontend::SpanletScreen(&window);
-    window.setCentralWidget(screen);
-    window.show();
-    screen->support("A")->setCurrentText("Pin");
-    screen->support("B")->setCurrentText("Fix");
-    const std::pair<const char*, const char*> inputs[] = { { "w", "2" }, { "L1", "2" }, { "L2", "4" },
-        { "L3", "2" }, { "x", "3" }, { "Aw", "1" }, { "Z", "1" }, { "I", "1" }, { "E", "1" } };
-    for (const auto& [name, text] : inputs) {
-        screen->input(name)->setText(text);
-    }
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) {
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    // Standard output is gone; the figures go to standard error.
-    benchmark::ConsoleReporter reporter;
-    reporter.SetOutputStream(&std::cerr);
-    reporter.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return 0;
+    screen = bench.screen;
+    return runBenchmarksQuietly(argc, argv);
 }

@@ -117,6 +117,11 @@ bool fewPlacesText(double v, char* out, char** end)
 
 std::string numberText(double v)
 {
+    return numberTextShifted(v, 0);
+}
+
+std::string numberTextShifted(double v, int shift)
+{
     if (std::isnan(v)) {
         return "nan";
     }
@@ -125,8 +130,11 @@ std::string numberText(double v)
     }
     char quick[32];
     char* quickEnd = nullptr;
-    if (fewPlacesText(v, quick, &quickEnd)) {
+    if ((shift == 0 || v == 0) && fewPlacesText(v, quick, &quickEnd)) {
         return std::string(quick, quickEnd);
+    }
+    if (v == 0) {
+        return std::signbit(v) ? "-0.0" : "0.0";
     }
     // Shortest round-trip digits in scientific form: [-]d[.ddd]e[+-]XX.
     char sci[40];
@@ -153,6 +161,8 @@ std::string numberText(double v)
     if (negativeExponent) {
         exponent = -exponent;
     }
+    exponent += shift;
+    const bool shiftedNegative = exponent < 0;
 
     if (exponent >= -4 && exponent <= 15) {
         if (exponent < 0) {
@@ -186,8 +196,8 @@ std::string numberText(double v)
         o += count - 1;
     }
     *o++ = 'e';
-    *o++ = negativeExponent ? '-' : '+';
-    const int magnitude = negativeExponent ? -exponent : exponent;
+    *o++ = shiftedNegative ? '-' : '+';
+    const int magnitude = shiftedNegative ? -exponent : exponent;
     if (magnitude >= 100) {
         *o++ = static_cast<char>('0' + magnitude / 100);
     }

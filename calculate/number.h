@@ -14,4 +14,9 @@ double r3(double v);
 // -4 to 15, otherwise d.ddde+XX; "nan", "inf", "-inf"; "-0.0" for negative zero.
 std::string numberText(double v);
 
+// The same layout for the decimal value of v times 10^shift: v's shortest
+// round-trip digits with the exponent moved, for a value shown in a unit a
+// power of ten away. Zero keeps its sign ("-0.0").
+std::string numberTextShifted(double v, int shift);
+
 } // namespace calculate

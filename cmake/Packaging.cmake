@@ -3,9 +3,10 @@
 #   cmake --install build/default --prefix /usr      (DESTDIR=... for a staging tree)
 #   cmake --build --preset default --target package  (build/default/spanlet_<version>_amd64.deb)
 #
-# The program, its desktop menu entry, AppStream metainfo, hicolor icons, manual
-# page and the Debian documentation files. The data files travel inside the
-# executable, so the installed form needs the embedded build.
+# The program and its command line, the desktop menu entry, AppStream metainfo,
+# hicolor icons, manual pages and the Debian documentation files. The data
+# files travel inside the executables, so the installed form needs the
+# embedded build.
 if(NOT TARGET spanlet)
     return()
 endif()
@@ -23,7 +24,7 @@ set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-install(TARGETS spanlet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS spanlet spanlet-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${packaging_dir}/${SPANLET_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging_dir}/${SPANLET_APP_ID}.metainfo.xml
@@ -31,12 +32,12 @@ install(FILES ${packaging_dir}/${SPANLET_APP_ID}.metainfo.xml
 install(DIRECTORY ${packaging_dir}/icons/hicolor
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
-# Manual page and changelog go compressed, without a time stamp in the gzip
+# Manual pages and changelog go compressed, without a time stamp in the gzip
 # header so that two builds of the same sources give the same package.
 find_program(GZIP_EXECUTABLE gzip REQUIRED)
 set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_out})
-foreach(source spanlet.1 changelog)
+foreach(source spanlet.1 spanlet-cli.1 changelog)
     execute_process(
         COMMAND ${GZIP_EXECUTABLE} -9 -n -c ${packaging_dir}/${source}
         OUTPUT_FILE ${packaging_out}/${source}.gz
@@ -44,7 +45,8 @@ foreach(source spanlet.1 changelog)
     set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY
         CMAKE_CONFIGURE_DEPENDS ${packaging_dir}/${source})
 endforeach()
-install(FILES ${packaging_out}/spanlet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${packaging_out}/spanlet.1.gz ${packaging_out}/spanlet-cli.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${packaging_dir}/copyright ${packaging_out}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/spanlet)
 
@@ -60,7 +62,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "reactions, shear force, bending moment, stresses and deflection at a\n"
     "chosen position and their maxima along the beam, draws the model, shear,\n"
     "moment and deflection pictures, and writes a printable HTML calculation\n"
-    "report that shows each formula beside its value.")
+    "report that shows each formula beside its value. The command spanlet-cli\n"
+    "computes one beam, or a CSV file of beams, without a display.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://spanlet.org")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -1,9 +1,11 @@
 #include "frontend/screencontrols.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace frontend {
 
@@ -25,6 +27,21 @@ constexpr ButtonName buttons[] = {
     { "CalBtn", &ScreenControls::calculate },
     { "ResetBtn", &ScreenControls::reset },
     { "htmlBtn", &ScreenControls::report },
+    { "CopyBtn", &ScreenControls::copy },
+};
+
+// The labels and the members that hold them.
+struct LabelName {
+    const char* name;
+    QLabel* ScreenControls::*member;
+};
+constexpr LabelName labels[] = {
+    { "label_L", &ScreenControls::spanLabel },
+    { "formulaLine", &ScreenControls::formulaLine },
+    { "signNote", &ScreenControls::signNote },
+    { "Smax_at", &ScreenControls::smaxAt },
+    { "Mmax_at", &ScreenControls::mmaxAt },
+    { "dmax_at", &ScreenControls::dmaxAt },
 };
 
 QString latin(const char* s)
@@ -51,6 +68,20 @@ QList<RequiredControl> screenControlList()
     for (const ButtonName& b : buttons) {
         list << RequiredControl { latin(b.name), "QPushButton" };
     }
+    for (const LabelName& l : labels) {
+        list << RequiredControl { latin(l.name), "QLabel" };
+    }
+    for (request::Field f : request::fields) {
+        list << RequiredControl { QStringLiteral("label_") + latin(request::name(f)), "QLabel" };
+    }
+    for (request::Quantity q : request::quantities) {
+        list << RequiredControl { QStringLiteral("label_") + latin(request::name(q)), "QLabel" };
+    }
+    list << RequiredControl { QStringLiteral("units"), "QComboBox" }
+         << RequiredControl { QStringLiteral("unitsBtn"), "QPushButton" };
+    list << RequiredControl { QStringLiteral("group_results"), "QGroupBox" }
+         << RequiredControl { QStringLiteral("pictureTabs"), "QTabWidget" }
+         << RequiredControl { QStringLiteral("tab_beam"), "QWidget" };
     return list;
 }
 
@@ -72,6 +103,22 @@ ScreenControls ScreenControls::of(QWidget* form)
     for (const ButtonName& b : buttons) {
         c.*(b.member) = control<QPushButton>(form, latin(b.name));
     }
+    for (const LabelName& l : labels) {
+        c.*(l.member) = control<QLabel>(form, latin(l.name));
+    }
+    for (request::Field f : request::fields) {
+        c.fieldLabels[static_cast<std::size_t>(f)] =
+            control<QLabel>(form, QStringLiteral("label_") + latin(request::name(f)));
+    }
+    for (request::Quantity q : request::quantities) {
+        c.resultLabels[static_cast<std::size_t>(q)] =
+            control<QLabel>(form, QStringLiteral("label_") + latin(request::name(q)));
+    }
+    c.units = control<QComboBox>(form, QStringLiteral("units"));
+    c.adjustUnits = control<QPushButton>(form, QStringLiteral("unitsBtn"));
+    c.resultsGroup = control<QGroupBox>(form, QStringLiteral("group_results"));
+    c.pictureTabs = control<QTabWidget>(form, QStringLiteral("pictureTabs"));
+    c.beamPage = control<QWidget>(form, QStringLiteral("tab_beam"));
     return c;
 }
 

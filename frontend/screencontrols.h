@@ -9,6 +9,8 @@
 #include <cstddef>
 
 class QComboBox;
+class QGroupBox;
+class QTabWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,10 +30,28 @@ struct ScreenControls {
     QPushButton* calculate = nullptr;
     QPushButton* reset = nullptr;
     QPushButton* report = nullptr;
+    QPushButton* copy = nullptr; // "Copy results"
+    // The names beside the inputs, the span and the results ("label_W"),
+    // which carry the reading of the case and the units; the results' frame.
+    std::array<QLabel*, request::fields.size()> fieldLabels {}; // by request::Field
+    QLabel* spanLabel = nullptr;
+    std::array<QLabel*, request::quantities.size()> resultLabels {}; // by request::Quantity
+    QGroupBox* resultsGroup = nullptr;
+    QComboBox* units = nullptr; // the unit system
+    QLabel* signNote = nullptr; // the signs and units of the results
+    QPushButton* adjustUnits = nullptr;
+    QLabel* formulaLine = nullptr; // the formula of the result under the pointer
+    QLabel* smaxAt = nullptr; // where the maxima lie: "at x = 3.454"
+    QLabel* mmaxAt = nullptr;
+    QLabel* dmaxAt = nullptr;
+    QTabWidget* pictureTabs = nullptr; // "Your beam" and "Case pictures"
+    QWidget* beamPage = nullptr;
 
     QLineEdit* input(request::Field f) const { return inputs[static_cast<std::size_t>(f)]; }
     QLabel* result(request::Quantity q) const { return results[static_cast<std::size_t>(q)]; }
     QLabel* picture(request::Picture p) const { return pictures[static_cast<std::size_t>(p)]; }
+    QLabel* fieldLabel(request::Field f) const { return fieldLabels[static_cast<std::size_t>(f)]; }
+    QLabel* resultLabel(request::Quantity q) const { return resultLabels[static_cast<std::size_t>(q)]; }
 
     // The controls of a screen form that loadForm has checked.
     static ScreenControls of(QWidget* form);

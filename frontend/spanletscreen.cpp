@@ -1,21 +1,38 @@
 #include "frontend/spanletscreen.h"
 
+#include "calculate/number.h"
+#include "frontend/beamview.h"
 #include "frontend/formloader.h"
+#include "frontend/settings.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
+#include "frontend/unitsdialog.h"
 #include "report/report.h"
 #include "request/formstate.h"
+#include "request/units.h"
+#include "userbeam/drawing.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <cstdlib>
 
@@ -99,6 +116,72 @@ SpanletScreen::SpanletScreen(QWidget* parent)
 
     for (QLineEdit* edit : c.inputs) {
         connect(edit, &QLineEdit::returnPressed, this, &SpanletScreen::CalBtnClicked);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { unmark(edit); });
+    }
+    for (QComboBox* picker : { c.A, c.B }) {
+        connect(picker, &QComboBox::currentTextChanged, this, [this, picker] { unmark(picker); });
+    }
+    // Results calculated for other inputs are marked until the next calculation.
+    const auto inputsChanged = [this] {
+        if (!m_R1.isEmpty()) {
+            setResultsCurrent(false);
+        }
+    };
+    for (QLineEdit* edit : c.inputs) {
+        connect(edit, &QLineEdit::textChanged, this, inputsChanged);
+    }
+    for (QComboBox* picker : { c.A, c.B }) {
+        connect(picker, &QComboBox::currentTextChanged, this, inputsChanged);
+    }
+
+    // The names beside the inputs and results as the layout has them; the
+    // reading of the case and the units are added to them.
+    for (Field f : request::fields) {
+        fieldBase_[static_cast<std::size_t>(f)] = c.fieldLabel(f)->text();
+    }
+    spanBase_ = c.spanLabel->text();
+    signNoteBase_ = c.signNote->text();
+    for (Quantity q : request::quantities) {
+        resultBase_[static_cast<std::size_t>(q)] = c.resultLabel(q)->text();
+    }
+    for (const QString& name : request::presetNames()) {
+        c.units->addItem(
+            name == QLatin1String("consistent") ? tr("Consistent units, as entered") : name, name);
+    }
+    connect(c.units, &QComboBox::currentIndexChanged, this, [this] {
+        if (const auto units = request::preset(controls_->units->currentData().toString())) {
+            setUnits(*units);
+        }
+    });
+    connect(c.adjustUnits, &QPushButton::clicked, this, [this] {
+        auto* dialog = new UnitsDialog(options_.units, this);
+        connect(dialog, &UnitsDialog::unitsChosen, this, &SpanletScreen::setUnits);
+        dialog->show();
+    });
+    // The choice of the last run; consistent units on a first start.
+    const std::optional<request::Units> remembered =
+        request::fromNames(programSettings()->value(QStringLiteral("units")).toStringList());
+    setUnits(remembered.value_or(request::Units {}));
+
+    // "Your beam" follows the inputs while the user types.
+    beamView_ = new BeamView(c.beamPage);
+    c.beamPage->layout()->addWidget(beamView_);
+    for (QLineEdit* edit : c.inputs) {
+        connect(edit, &QLineEdit::textChanged, this, &SpanletScreen::scheduleLiveUpdate);
+    }
+    for (QComboBox* picker : { c.A, c.B }) {
+        connect(picker, &QComboBox::currentTextChanged, this, &SpanletScreen::scheduleLiveUpdate);
+    }
+    // A section chosen on the drawing is typed into x and calculated.
+    connect(beamView_, &BeamView::sectionChosen, this, [this](const QString& xText) {
+        controls_->input(Field::x)->setText(xText);
+        CalBtnClicked();
+    });
+    // Each result's formula text shows in its tool tip and, under the
+    // pointer, in the formula line below the results.
+    for (Quantity q : request::quantities) {
+        descriptions_[static_cast<std::size_t>(q)] = c.result(q)->toolTip();
+        c.result(q)->installEventFilter(this);
     }
     for (QLabel* view : c.pictures) {
         view->installEventFilter(this);
@@ -118,6 +201,10 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     connect(c.calculate, &QPushButton::clicked, this, [this] { CalBtnClicked(); });
     connect(c.reset, &QPushButton::clicked, this, [this] { ResetBtnClicked(); });
     connect(c.report, &QPushButton::clicked, this, [this] { htmlBtnClicked(); });
+    connect(c.copy, &QPushButton::clicked, this, &SpanletScreen::copyResults);
+    auto* copyKey = new QShortcut(QKeySequence::Copy, this);
+    copyKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copyKey, &QShortcut::activated, this, &SpanletScreen::copySelectionOrResults);
 
     QWidget* previous = c.B;
     QWidget::setTabOrder(c.A, c.B);
@@ -171,7 +258,7 @@ QString SpanletScreen::result(Quantity q) const
 
 void SpanletScreen::setRequestOptions(const request::RequestOptions& options)
 {
-    options_ = options;
+    options_.sink = options.sink;
 }
 
 void SpanletScreen::assign(
@@ -204,7 +291,16 @@ void SpanletScreen::publish(const request::CalcRecord& record)
     for (const auto& [a, member] : auxiliary) {
         this->*member = record.auxiliary(a);
     }
+    for (const ResultBinding& b : resultBindings()) {
+        const QString& description = descriptions_[static_cast<std::size_t>(b.quantity)];
+        controls_->result(b.quantity)->setToolTip(description + QLatin1Char('\n') + this->*(b.formula));
+    }
+    controls_->formulaLine->setText(QString());
     last_ = record;
+    setResultsCurrent(true);
+    beamView_->setRecord(record);
+    showMaximaPlaces();
+    controls_->pictureTabs->setCurrentWidget(controls_->beamPage);
 }
 
 void SpanletScreen::syncViews()
@@ -245,12 +341,24 @@ void SpanletScreen::fitPicture(QLabel* view)
         view->clear();
         return;
     }
-    const QSize room = view->contentsRect().size();
-    view->setPixmap(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Scaled to the device's pixels, so the picture stays sharp on a screen
+    // scaled by 2.
+    const qreal ratio = view->devicePixelRatioF();
+    QPixmap scaled =
+        picture.scaled(view->contentsRect().size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    view->setPixmap(scaled);
 }
 
 bool SpanletScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Enter && controls_) {
+        for (const ResultBinding& b : resultBindings()) {
+            if (watched == controls_->result(b.quantity) && !(this->*(b.formula)).isEmpty()) {
+                controls_->formulaLine->setText(this->*(b.formula));
+            }
+        }
+    }
     if (event->type() == QEvent::Resize) {
         if (auto* view = qobject_cast<QLabel*>(watched); view != nullptr && pictures_.contains(view)) {
             fitPicture(view);
@@ -269,22 +377,295 @@ std::optional<request::CalcRecord> SpanletScreen::calculate()
     if (!controls_) {
         return std::nullopt;
     }
+    request::CalcRecord record = request::runCalculateRequest(currentInputs(), options_);
+    if (record.span) {
+        assign(&SpanletScreen::m_L, &SpanletScreen::LChanged, *record.span);
+        setSpanCurrent(true);
+    }
+    if (!record.ok()) {
+        if (!m_R1.isEmpty()) {
+            setResultsCurrent(false);
+        }
+        auto* err = new PopupErr(window(), record.refusal->reason);
+        markRefused(*record.refusal, err->popup);
+        return std::nullopt;
+    }
+    publish(record);
+    return record;
+}
+
+request::CalcInputs SpanletScreen::currentInputs() const
+{
     request::CalcInputs in;
     in.A = controls_->A->currentText();
     in.B = controls_->B->currentText();
     for (Field f : request::fields) {
         in[f] = text(f);
     }
-    request::CalcRecord record = request::runCalculateRequest(in, options_);
-    if (record.span) {
-        assign(&SpanletScreen::m_L, &SpanletScreen::LChanged, *record.span);
+    return in;
+}
+
+void SpanletScreen::scheduleLiveUpdate()
+{
+    // The form rules' own writes come in the same burst; one update follows.
+    if (livePending_) {
+        return;
     }
-    if (!record.ok()) {
-        new PopupErr(window());
-        return std::nullopt;
+    livePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        livePending_ = false;
+        liveUpdate();
+    });
+}
+
+void SpanletScreen::liveUpdate()
+{
+    const request::CalcRecord record =
+        request::runCalculateRequest(currentInputs(), { [](const std::string&) {}, options_.units });
+    if (record.ok()) {
+        beamView_->setRecord(record);
+    } else {
+        beamView_->setCurrent(false);
     }
-    publish(record);
-    return record;
+}
+
+void SpanletScreen::showMaximaPlaces()
+{
+    const bool shown = !m_R1.isEmpty();
+    controls_->smaxAt->setText(shown ? beamView_->maximumPlace(beam::Quantity::Shear) : QString());
+    controls_->mmaxAt->setText(shown ? beamView_->maximumPlace(beam::Quantity::Moment) : QString());
+    controls_->dmaxAt->setText(shown ? beamView_->maximumPlace(beam::Quantity::Deflection) : QString());
+}
+
+QString SpanletScreen::resultsText() const
+{
+    if (!last_) {
+        return {};
+    }
+    const request::CalcRecord& r = *last_;
+    const std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(r);
+    const auto place = [&](Quantity q) -> QString {
+        if (!drawing) {
+            return {};
+        }
+        switch (q) {
+        case Quantity::Smax:
+        case Quantity::Taumax:
+            return drawing->maximumPlace(beam::Quantity::Shear);
+        case Quantity::Mmax:
+        case Quantity::Sgmmax:
+            return drawing->maximumPlace(beam::Quantity::Moment);
+        case Quantity::dmax:
+            return drawing->maximumPlace(beam::Quantity::Deflection);
+        default:
+            return {};
+        }
+    };
+    // Tabs and line ends inside a text would break the rows and columns.
+    const auto cell = [](QString text) {
+        text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return text;
+    };
+    QStringList rows = { tr("Quantity\tValue\tFormula\tWhere") };
+    rows << QStringLiteral("A\t") + cell(controls_->A->currentText())
+         << QStringLiteral("B\t") + cell(controls_->B->currentText());
+    for (request::Labelled l : request::labelledInputs) {
+        rows << request::readingLabel(l, r.mirrored) + QLatin1Char('\t')
+                + QString::fromStdString(calculate::numberText(r.number(l)));
+    }
+    for (Quantity q : request::quantities) {
+        QString row = request::readingLabel(q, r.mirrored) + QLatin1Char('\t') + r.result(q).text
+            + QLatin1Char('\t') + cell(r.result(q).formula);
+        if (const QString where = place(q); !where.isEmpty()) {
+            row += QLatin1Char('\t') + where;
+        }
+        rows << row;
+    }
+    return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void SpanletScreen::copyResults()
+{
+    const QString text = resultsText();
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+void SpanletScreen::copySelectionOrResults()
+{
+    if (!controls_) {
+        return;
+    }
+    // A value's text selected with the mouse is copied as it is.
+    QList<QLabel*> views(controls_->results.begin(), controls_->results.end());
+    views << controls_->span << controls_->formulaLine << controls_->smaxAt << controls_->mmaxAt
+          << controls_->dmaxAt;
+    for (QLabel* view : views) {
+        if (view->hasSelectedText()) {
+            QGuiApplication::clipboard()->setText(view->selectedText());
+            return;
+        }
+    }
+    copyResults();
+}
+
+QWidget* SpanletScreen::control(const QString& name) const
+{
+    if (QWidget* edit = input(name)) {
+        return edit;
+    }
+    return support(name);
+}
+
+QStringList SpanletScreen::markedFields() const
+{
+    QStringList names;
+    for (const QWidget* w : marked_) {
+        names << w->objectName();
+    }
+    return names;
+}
+
+void SpanletScreen::markRefused(const request::Refusal& refusal, QDialog* popup)
+{
+    for (QWidget* w : QList<QWidget*>(marked_)) {
+        unmark(w);
+    }
+    for (const QString& name : refusal.fields) {
+        QWidget* w = control(name);
+        if (w == nullptr) {
+            continue;
+        }
+        w->setStyleSheet(QStringLiteral("border: 2px solid #c62828; background: #fdecea;"));
+        w->setToolTip(refusal.reason);
+        w->setAccessibleDescription(refusal.reason);
+        marked_ << w;
+    }
+    if (marked_.isEmpty() || popup == nullptr) {
+        return;
+    }
+    QPointer<QWidget> first = marked_.first();
+    connect(popup, &QDialog::finished, this, [first] {
+        if (first != nullptr) {
+            first->setFocus(Qt::OtherFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(first.data())) {
+                edit->selectAll();
+            }
+        }
+    });
+}
+
+void SpanletScreen::setReading(bool mirrored)
+{
+    mirrored_ = mirrored;
+    refreshLabels();
+}
+
+void SpanletScreen::refreshLabels()
+{
+    const ScreenControls& c = *controls_;
+    const request::Units& units = options_.units;
+    const auto withUnit = [](QString text, const QString& unit) {
+        return unit.isEmpty() ? text : text + QStringLiteral("  (") + unit + QLatin1Char(')');
+    };
+    for (Field f : request::fields) {
+        QString base = fieldBase_[static_cast<std::size_t>(f)];
+        if (mirrored_ && f == Field::L1) {
+            base = tr("L1  from B");
+        } else if (mirrored_ && f == Field::x) {
+            base = tr("x  from B");
+        }
+        c.fieldLabel(f)->setText(withUnit(base, request::unitOf(units, f)));
+    }
+    c.spanLabel->setText(withUnit(spanBase_, request::unitOf(units, request::Labelled::L)));
+    c.signNote->setText(units.consistent
+            ? signNoteBase_
+            : tr("Shear and moment are magnitudes; reactions are positive upward, "
+                 "deflections positive downward. Units as shown beside each value."));
+    for (Quantity q : request::quantities) {
+        QString base = resultBase_[static_cast<std::size_t>(q)];
+        if (mirrored_ && q == Quantity::R1) {
+            base = tr("R1  at B");
+        } else if (mirrored_ && q == Quantity::R2) {
+            base = tr("R2  at A");
+        }
+        c.resultLabel(q)->setText(withUnit(base, request::unitOf(units, q)));
+    }
+    const QString atR1 = mirrored_ ? tr("Reaction at B") : tr("Reaction at A");
+    const QString atR2 = mirrored_ ? tr("Reaction at A") : tr("Reaction at B");
+    c.resultLabel(Quantity::R1)->setToolTip(atR1);
+    c.resultLabel(Quantity::R2)->setToolTip(atR2);
+    descriptions_[static_cast<std::size_t>(Quantity::R1)] = atR1;
+    descriptions_[static_cast<std::size_t>(Quantity::R2)] = atR2;
+}
+
+void SpanletScreen::setUnits(const request::Units& units)
+{
+    if (!controls_) {
+        return;
+    }
+    const bool changed = !(options_.units == units);
+    options_.units = units;
+    // The chooser shows the system the units are.
+    const QString name = request::presetOf(units);
+    QComboBox* chooser = controls_->units;
+    const QSignalBlocker quiet(chooser);
+    if (chooser->findData(QStringLiteral("custom")) >= 0 && name != QLatin1String("custom")) {
+        chooser->removeItem(chooser->findData(QStringLiteral("custom")));
+    }
+    if (name == QLatin1String("custom") && chooser->findData(name) < 0) {
+        chooser->addItem(tr("Custom"), name);
+    }
+    chooser->setCurrentIndex(chooser->findData(name));
+    refreshLabels();
+    programSettings()->setValue(QStringLiteral("units"), request::toNames(units));
+    if (changed) {
+        // The typed texts stay and are read in the new units.
+        if (!m_R1.isEmpty()) {
+            setResultsCurrent(false);
+        }
+        scheduleLiveUpdate();
+        emit unitsChanged();
+    }
+}
+
+void SpanletScreen::setResultsCurrent(bool current)
+{
+    if (resultsCurrent_ == current) {
+        return;
+    }
+    resultsCurrent_ = current;
+    const QString look = current ? QString() : QStringLiteral("color: #7a7a7a; font-style: italic;");
+    for (QLabel* view : controls_->results) {
+        view->setStyleSheet(look);
+    }
+    for (QLabel* place : { controls_->smaxAt, controls_->mmaxAt, controls_->dmaxAt }) {
+        place->setStyleSheet(current ? QStringLiteral("color: #555555;") : look);
+    }
+    controls_->resultsGroup->setTitle(current ? tr("Results") : tr("Results (not current: press Calculate)"));
+}
+
+void SpanletScreen::setSpanCurrent(bool current)
+{
+    if (spanCurrent_ == current) {
+        return;
+    }
+    spanCurrent_ = current;
+    controls_->span->setStyleSheet(
+        current ? QString() : QStringLiteral("color: #7a7a7a; font-style: italic;"));
+    controls_->span->setToolTip(current ? QString() : tr("Not current: L1, L2 or L3 is not a number"));
+}
+
+void SpanletScreen::unmark(QWidget* w)
+{
+    if (!marked_.removeOne(w)) {
+        return;
+    }
+    w->setStyleSheet(QString());
+    w->setToolTip(QString());
+    w->setAccessibleDescription(QString());
 }
 
 std::optional<QStringList> SpanletScreen::CalBtnClicked()
@@ -305,6 +686,10 @@ void SpanletScreen::ResetBtnClicked()
     for (const ResultBinding& b : resultBindings()) {
         assign(b.field, b.changed, QStringLiteral(""));
     }
+    if (controls_) {
+        setResultsCurrent(true);
+        showMaximaPlaces();
+    }
 }
 
 PopupHelp* SpanletScreen::HelpBtnClicked()
@@ -322,6 +707,9 @@ PopupOutput* SpanletScreen::htmlBtnClicked()
     data.record = *record;
     data.modelPicture = m_source_mode;
     data.baseDir = reportBaseDir();
+    if (const std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(*record)) {
+        data.diagrams = drawing->svg();
+    }
     const report::WriteOutcome written =
         report::writeReport(PopupMenu3::html_path(), report::reportLines(data));
     if (!written.ok) {
@@ -343,6 +731,7 @@ void SpanletScreen::on_text_L_change()
     if (span) {
         assign(&SpanletScreen::m_L, &SpanletScreen::LChanged, *span);
     }
+    setSpanCurrent(span.has_value());
 }
 
 void SpanletScreen::on_bound_change()
@@ -363,6 +752,7 @@ void SpanletScreen::on_bound_change()
         const PictureBinding& b = pictureBindings()[static_cast<std::size_t>(p)];
         assign(b.field, b.changed, request::picturePath(state->pictureFolder, p));
     }
+    setReading(state->mirrored);
     for (Field f : state->disabled) {
         if (!state->zeroed.contains(f)) {
             c.input(f)->setEnabled(false);

@@ -14,11 +14,13 @@
 #include <optional>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 
 namespace frontend {
 
+class BeamView;
 class PopupHelp;
 class PopupOutput;
 
@@ -93,7 +95,30 @@ public:
     QString result(request::Quantity q) const;
 
     // Where the handlers' diagnostic lines go; standard output by default.
+    // The units stay those the screen has chosen.
     void setRequestOptions(const request::RequestOptions& options);
+    // The units the inputs are read in and the results shown in; remembered
+    // for the next run. The typed texts stay and are read anew.
+    void setUnits(const request::Units& units);
+    const request::Units& units() const { return options_.units; }
+    // The controls that the last refusal named and that have not changed
+    // since ("A", "L1"), in the form's order.
+    QStringList markedFields() const;
+
+    // False once the inputs have changed, or a request was refused, after
+    // the results shown were calculated; true again after the next
+    // calculation. The span likewise, while a length does not parse.
+    bool resultsCurrent() const { return resultsCurrent_; }
+    bool spanCurrent() const { return spanCurrent_; }
+
+    // The inputs and the results of the last calculation with their formula
+    // texts and the places of the maxima, one row per quantity, as
+    // tab-separated text for a spreadsheet; empty before any calculation.
+    QString resultsText() const;
+
+    // "Your beam", the drawing of the beam as entered; nullptr without a layout.
+    BeamView* beamView() const { return beamView_; }
+
     // The record of the last successful calculation.
     const std::optional<request::CalcRecord>& lastRecord() const { return last_; }
 
@@ -107,9 +132,14 @@ public slots:
     // popup, which it gives back; a refusal writes nothing and gives nullptr.
     PopupOutput* htmlBtnClicked();
     void on_text_L_change();
+    // Puts resultsText() on the clipboard (the Copy results button).
+    void copyResults();
+    // Ctrl+C: the text selected in a result view, else the results.
+    void copySelectionOrResults();
     void on_bound_change();
 
 signals:
+    void unitsChanged();
     void AChanged();
     void BChanged();
     void WChanged();
@@ -161,6 +191,22 @@ private:
     // on a refusal, the error popup.
     std::optional<request::CalcRecord> calculate();
     QString text(request::Field f) const;
+    QWidget* control(const QString& name) const;
+    // Marks the named controls until they change, says why in their tool
+    // tips, and gives the first one the focus when the popup closes.
+    void markRefused(const request::Refusal& refusal, QDialog* popup);
+    void unmark(QWidget* control);
+    // The labels of L1, x, R1 and R2 in the reading of the case.
+    void setReading(bool mirrored);
+    void refreshLabels();
+    void setResultsCurrent(bool current);
+    void setSpanCurrent(bool current);
+    // The live drawing: the request on the inputs as they stand, through a
+    // silent sink, once after a burst of changes.
+    void scheduleLiveUpdate();
+    void liveUpdate();
+    request::CalcInputs currentInputs() const;
+    void showMaximaPlaces();
     void showPicture(request::Picture p);
     void fitPicture(QLabel* view);
 
@@ -169,6 +215,17 @@ private:
     std::optional<request::CalcRecord> last_;
     QHash<QLabel*, QPixmap> pictures_; // unscaled picture of each picture view
     std::array<QString, 4> shownPaths_;
+    QList<QWidget*> marked_;
+    bool resultsCurrent_ = true;
+    bool spanCurrent_ = true;
+    bool livePending_ = false;
+    BeamView* beamView_ = nullptr;
+    bool mirrored_ = false;
+    std::array<QString, 11> fieldBase_;
+    QString spanBase_;
+    QString signNoteBase_;
+    std::array<QString, 12> resultBase_;
+    std::array<QString, 12> descriptions_; // the result views' own tool tips, by quantity
 
     QString m_A { QStringLiteral("") };
     QString m_B { QStringLiteral("") };

@@ -89,15 +89,20 @@ QStringList reportLines(const ReportData& data)
     const Labelled columns[4][3] = { { Labelled::W, Labelled::L1, Labelled::Aw },
         { Labelled::x, Labelled::L2, Labelled::Z }, { Labelled::w, Labelled::L3, Labelled::I },
         { Labelled::Mo, Labelled::L, Labelled::E } };
+    // Each input with its unit where the units are not consistent.
+    const auto input = [&record](request::Labelled l) {
+        const QString& unit = record.unit(l);
+        return unit.isEmpty() ? record.labelled(l) : record.labelled(l) + QLatin1Char(' ') + unit;
+    };
     for (const auto& column : columns) {
         lines << QStringLiteral("<section>")
-              << QStringLiteral("<p>") + record.labelled(column[0]) + QStringLiteral("<br>")
-                + record.labelled(column[1]) + QStringLiteral("<br>") + record.labelled(column[2])
-                + QStringLiteral("<br>") + QStringLiteral("</p>")
+              << QStringLiteral("<p>") + input(column[0]) + QStringLiteral("<br>") + input(column[1])
+                + QStringLiteral("<br>") + input(column[2]) + QStringLiteral("<br>") + QStringLiteral("</p>")
               << QStringLiteral("</section>");
     }
     lines << QStringLiteral("<section>")
-          << QStringLiteral("<p><br>---Unit---<br><span>&nbsp;User Defined&nbsp;</span><br></p>")
+          << QStringLiteral("<p><br>---Unit---<br><span>&nbsp;") + record.unitSystem
+            + QStringLiteral("&nbsp;</span><br></p>")
           << QStringLiteral("</section>") << QStringLiteral("</article>") << QStringLiteral("<h2></h2>")
           << QStringLiteral("<article class = \"formula\">");
     for (request::Quantity q : request::quantities) {
@@ -106,8 +111,10 @@ QStringList reportLines(const ReportData& data)
     lines << QStringLiteral("</article>") << QStringLiteral("<aside>");
 
     for (request::Quantity q : request::quantities) {
-        lines << QStringLiteral("<p> ") + QLatin1String(request::name(q)) + QStringLiteral(" = ")
-                + record.result(q).text + QStringLiteral("</p>");
+        const QString& unit = record.unit(q);
+        lines << QStringLiteral("<p> ") + request::readingLabel(q, record.mirrored) + QStringLiteral(" = ")
+                + record.result(q).text + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit)
+                + QStringLiteral("</p>");
     }
     lines << QStringLiteral("</aside>") << QStringLiteral("</div>") << QStringLiteral("</main>")
           << QStringLiteral("<h1></h1>")
@@ -118,6 +125,7 @@ QStringList reportLines(const ReportData& data)
             lines << QStringLiteral("<p class=\"short_txt2\">") + text + QStringLiteral("</p>");
         }
     }
+    lines << data.diagrams;
     lines << QStringLiteral("<div class=\"no_print\">") << QStringLiteral("<form>")
           << QStringLiteral("<input type=\"button\" value=\"Print\" onclick=\"window.print();\">")
           << QStringLiteral("</form>") << QStringLiteral("</div>") << QStringLiteral("</body>")

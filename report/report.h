@@ -20,6 +20,9 @@ struct ReportData {
     QString modelPicture;
     // The directory that holds report.html and print.css.
     QString baseDir;
+    // The drawing of the beam with its numbers, as lines of HTML (an inline
+    // SVG block); placed after the notes, where printing starts a new page.
+    QStringList diagrams;
 };
 
 // The report file: "report.html" directly in baseDir, as an absolute path
@@ -33,8 +36,8 @@ QString reportPath(const QString& baseDir);
 QString pictureReference(const QString& baseDir, const QString& modelPicture);
 
 // The document, one entry per line, without line ends: 72 lines plus one
-// per non-empty auxiliary formula text (80 at most). The texts are inserted
-// as they stand.
+// per non-empty auxiliary formula text (80 at most), plus the lines of the
+// diagrams. The texts are inserted as they stand.
 QStringList reportLines(const ReportData& data);
 
 struct WriteOutcome {

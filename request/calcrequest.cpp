@@ -2,8 +2,10 @@
 
 #include "calculate/calculate.h"
 #include "request/numberparse.h"
+#include "request/units.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace request {
@@ -33,11 +35,56 @@ Result resultOf(const calculate::ValueText& vt)
     return { text(vt.text), text(vt.formula), valueOf(vt.text) };
 }
 
-CalcRecord refuse(CalcRecord out, const RequestOptions& options, const char* line)
+CalcRecord refuse(CalcRecord out, const RequestOptions& options, const char* line, const QString& reason,
+    const QStringList& fields)
 {
     options.sink(line);
-    out.refusal = Refusal { QString::fromLatin1(line), {} };
+    out.refusal = Refusal { QString::fromLatin1(line), reason, fields };
     return out;
+}
+
+QString latin(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+// "A", "A and B", "A, B and C".
+QString joined(const QStringList& names)
+{
+    if (names.size() <= 1) {
+        return names.value(0);
+    }
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+}
+
+// A typed text as a reason quotes it: at most 40 characters, then an ellipsis.
+QString quoted(const QString& text)
+{
+    constexpr qsizetype most = 40;
+    if (text.size() <= most) {
+        return QLatin1Char('\'') + text + QLatin1Char('\'');
+    }
+    qsizetype cut = most;
+    if (text.at(cut - 1).isHighSurrogate()) {
+        --cut;
+    }
+    return QLatin1Char('\'') + text.left(cut) + QStringLiteral("…'");
+}
+
+// Why a field's text is not a number, in words a person can act on.
+QString notANumber(Field f, const QString& text)
+{
+    const QString name = latin(request::name(f));
+    if (text.trimmed().isEmpty()) {
+        return name + QStringLiteral(" is empty: enter a number");
+    }
+    QString withPoint = text;
+    withPoint.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (text.contains(QLatin1Char(',')) && parseNumber(withPoint)) {
+        return name + QStringLiteral(": ") + quoted(text)
+            + QStringLiteral(" is not a number; use a point for decimals");
+    }
+    return name + QStringLiteral(": ") + quoted(text) + QStringLiteral(" is not a number");
 }
 
 } // namespace
@@ -60,21 +107,41 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     CalcRecord out;
     constexpr const char* formatError = "CalBtnClicked_ValueError";
 
-    // Every number is parsed before any check, in the order of the form.
+    // Every number is parsed before any check, in the order of the form; the
+    // first text that is not a number refuses the request, and every such
+    // text is named.
+    // Each number in the engine's units (v) and as entered (typed).
+    const Units& units = options.units;
     std::array<double, 11> v {};
+    std::array<double, 11> typed {};
+    QStringList unparsed;
+    QString firstReason;
     for (Field f : fields) {
-        const auto parsed = parseNumber(in[f]);
+        const auto parsed = parseInEngineUnits(units, f, in[f]);
         if (!parsed) {
-            return refuse(out, options, formatError);
+            if (unparsed.isEmpty()) {
+                firstReason = notANumber(f, in[f]);
+            }
+            unparsed << latin(name(f));
+            continue;
         }
         v[static_cast<std::size_t>(f)] = *parsed;
+        typed[static_cast<std::size_t>(f)] = *parseNumber(in[f]);
+    }
+    if (!unparsed.isEmpty()) {
+        const QString also = unparsed.size() > 1
+            ? QStringLiteral(" (also not a number: %1)").arg(joined(unparsed.mid(1)))
+            : QString();
+        return refuse(out, options, formatError, firstReason + also, unparsed);
     }
     const auto at = [&v](Field f) { return v[static_cast<std::size_t>(f)]; };
     const double W = at(Field::W), x = at(Field::x), w = at(Field::w), Mo = at(Field::Mo);
     const double L1 = at(Field::L1), L2 = at(Field::L2), L3 = at(Field::L3);
     const double Aw = at(Field::Aw), Z = at(Field::Z), I = at(Field::I), E = at(Field::E);
     const double L = (L1 + L2) + L3;
-    out.span = text(calculate::numberText(L));
+    const auto entered = [&typed](Field f) { return typed[static_cast<std::size_t>(f)]; };
+    const double enteredL = (entered(Field::L1) + entered(Field::L2)) + entered(Field::L3);
+    out.span = text(calculate::numberText(enteredL));
 
     const calculate::EngineOptions engine { options.sink };
     calculate::Conditions cnd(in.A.toStdString(), in.B.toStdString(), W, w, Mo, engine);
@@ -82,34 +149,117 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     const std::string b = cnd.bndry2_check();
     const int loadCode = cnd.load_check();
 
+    // The checks in their established order, each with its diagnostic line
+    // kept word for word, then the checks that keep inf and nan out.
     const std::string pair = a + b;
     if (pair == "nn" || pair == "np" || pair == "pn") {
-        return refuse(out, options, "Nothing condition");
+        return refuse(out, options, "Nothing condition",
+            QStringLiteral("Choose supports that hold the beam: A and B"),
+            { QStringLiteral("A"), QStringLiteral("B") });
     }
     if (W == 0 && w == 0 && Mo == 0) {
-        return refuse(out, options, "There is no load.");
+        return refuse(out, options, "There is no load.", QStringLiteral("Enter a load: W, w or Mo"),
+            { QStringLiteral("W"), QStringLiteral("w"), QStringLiteral("Mo") });
     }
     if (L2 == 0) {
-        // The diagnostic lines keep their established wording.
-        return refuse(out, options, "L2 must to be greater than 0.");
+        return refuse(out, options, "L2 must to be greater than 0.",
+            QStringLiteral(
+                "L2 must be greater than 0: it is the loaded length, or the length from the load to B"),
+            { QStringLiteral("L2") });
     }
     if (x > L) {
-        return refuse(out, options, "x must to be smaller than L.");
+        return refuse(out, options, "x must to be smaller than L.",
+            QStringLiteral("x must not be greater than the span L = %1").arg(*out.span),
+            { QStringLiteral("x") });
     }
-    if (Aw <= 0 || Z <= 0 || I <= 0 || E <= 0) {
-        return refuse(out, options, "There is No Parameter.");
+    const std::pair<Field, double> section[] = { { Field::Aw, Aw }, { Field::Z, Z }, { Field::I, I },
+        { Field::E, E } };
+    QStringList notPositive;
+    for (const auto& [f, value] : section) {
+        if (value <= 0) {
+            notPositive << latin(name(f));
+        }
+    }
+    if (!notPositive.isEmpty()) {
+        return refuse(out, options, "There is No Parameter.",
+            joined(notPositive) + QStringLiteral(" must be greater than 0: the section needs Aw, Z, I and E"),
+            notPositive);
+    }
+    QStringList notFinite;
+    for (Field f : fields) {
+        if (!std::isfinite(at(f))) {
+            notFinite << latin(name(f));
+        }
+    }
+    if (!notFinite.isEmpty()) {
+        return refuse(out, options, "Inputs must be finite numbers.",
+            joined(notFinite)
+                + (notFinite.size() == 1 ? QStringLiteral(" is not a finite number: enter a finite value")
+                                         : QStringLiteral(" are not finite numbers: enter finite values")),
+            notFinite);
+    }
+    QStringList negative;
+    for (Field f : { Field::x, Field::L1, Field::L2, Field::L3 }) {
+        if (at(f) < 0) {
+            negative << latin(name(f));
+        }
+    }
+    if (!negative.isEmpty()) {
+        return refuse(out, options, "Lengths and x must not be negative.",
+            joined(negative) + QStringLiteral(" must not be negative: lengths and x are measured from A"),
+            negative);
+    }
+    if (L3 != 0 && (W != 0 || Mo != 0) && w == 0) {
+        return refuse(out, options, "L3 must be 0 for a point load or a couple.",
+            QStringLiteral("L3 must be 0 for a point load or a couple: L2 runs from the load to B"),
+            { QStringLiteral("L3") });
     }
 
     const std::string code = pair + std::to_string(loadCode);
+    const auto noResult = [&] {
+        // A combined load, or a support the engine does not know.
+        QStringList loads;
+        for (const auto& [f, value] :
+            { std::pair { Field::W, W }, std::pair { Field::w, w }, std::pair { Field::Mo, Mo } }) {
+            if (value != 0) {
+                loads << latin(name(f));
+            }
+        }
+        QString reason;
+        QStringList named;
+        if (a.empty() || b.empty()) {
+            named = a.empty() ? QStringList { QStringLiteral("A") } : QStringList {};
+            if (b.empty()) {
+                named << QStringLiteral("B");
+            }
+            reason = QStringLiteral("Choose a support for %1: None, Pin or Fix").arg(joined(named));
+        } else if (loads.size() > 1) {
+            named = loads;
+            reason = QStringLiteral("Both %1 are set: choose one load").arg(joined(loads));
+            if (loads.size() == 2) {
+                reason = QStringLiteral("Both %1 and %2 are set: choose one load").arg(loads[0], loads[1]);
+            }
+        } else {
+            reason = QStringLiteral("There is no result for this case");
+        }
+        return refuse(out, options, "There is no result for this case.", reason, named);
+    };
     try {
         calculate::Results r(W, x, w, Mo, L1, L2, L3, L, Aw, Z, I, E, code, engine);
         if (!r.complete()) {
-            // A combined load, an unknown support or a position outside every
-            // region: the engine has nothing to hand out.
-            return refuse(out, options, "There is no result for this case.");
+            return noResult();
         }
         for (const auto& [resultName, vt] : r.all()) {
-            out.setResult(quantityNamed(resultName), resultOf(vt));
+            const Quantity q = quantityNamed(resultName);
+            Result result = resultOf(vt);
+            if (!units.consistent) {
+                // Shown in its display unit; the double behind the shown text.
+                result.text = shownText(units, q, result.text, result.value);
+                if (result.value && std::isfinite(*result.value)) {
+                    result.value = valueOf(result.text.toStdString());
+                }
+            }
+            out.setResult(q, result);
         }
         const struct {
             Auxiliary a;
@@ -117,16 +267,56 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
         } sub[] = { { Auxiliary::c, r.c_fmla }, { Auxiliary::cdash, r.cdash_fmla },
             { Auxiliary::M1, r.M1_fmla }, { Auxiliary::M2, r.M2_fmla }, { Auxiliary::M3, r.M3_fmla },
             { Auxiliary::d1, r.d1_fmla }, { Auxiliary::d2, r.d2_fmla }, { Auxiliary::d3, r.d3_fmla } };
-        for (const auto& [a, formula] : sub) {
-            out.setAuxiliary(a, QString::fromUtf8(formula.data(), static_cast<qsizetype>(formula.size())));
+        for (const auto& [aux, formula] : sub) {
+            out.setAuxiliary(aux, QString::fromUtf8(formula.data(), static_cast<qsizetype>(formula.size())));
         }
     } catch (const calculate::ValueError&) {
-        return refuse(out, options, formatError);
+        return refuse(out, options, formatError,
+            QStringLiteral(
+                "These lengths lie on the edge of the formulas' range (a square root of a negative "
+                "number): change L1 or L2 slightly"),
+            { QStringLiteral("L1"), QStringLiteral("L2") });
     }
 
+    // Finite inputs can still overflow the formulas' products; the formulas'
+    // order of operations stays, so such a request is refused rather than
+    // published.
+    QStringList overflowed;
+    for (Quantity q : quantities) {
+        const std::optional<double>& value = out.result(q).value;
+        if (value && !std::isfinite(*value)) {
+            overflowed << latin(name(q));
+        }
+    }
+    if (!overflowed.isEmpty()) {
+        const Quantity first = quantityNamed(overflowed.first().toStdString());
+        QString reason = QStringLiteral("The inputs are out of range: %1 comes out as %2")
+                             .arg(overflowed.first(), out.result(first).text);
+        if (overflowed.size() > 1) {
+            reason += QStringLiteral(" (and %1 more %2)")
+                          .arg(overflowed.size() - 1)
+                          .arg(overflowed.size() == 2 ? QStringLiteral("result is not finite")
+                                                      : QStringLiteral("results are not finite"));
+        }
+        reason += QStringLiteral("; use smaller values or other units");
+        CalcRecord refused;
+        refused.span = out.span;
+        return refuse(
+            refused, options, "The inputs are out of range: a result is not a finite number.", reason, {});
+    }
+
+    out.units = units;
+    out.unitSystem = systemName(units);
+    for (Labelled l : labelledInputs) {
+        out.setUnit(l, unitOf(units, l));
+    }
+    for (Quantity q : quantities) {
+        out.setUnit(q, unitOf(units, q));
+    }
     out.caseCode = text(code);
     if (const calculate::CaseEntry* entry = calculate::findCase(code)) {
         out.pictureFolder = text(std::string(entry->pictureFolder));
+        out.mirrored = entry->mirrored;
     }
     const struct {
         Labelled l;
@@ -134,9 +324,15 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     } labelled[] = { { Labelled::W, W }, { Labelled::x, x }, { Labelled::w, w }, { Labelled::Mo, Mo },
         { Labelled::L1, L1 }, { Labelled::L2, L2 }, { Labelled::L3, L3 }, { Labelled::L, L },
         { Labelled::Aw, Aw }, { Labelled::Z, Z }, { Labelled::I, I }, { Labelled::E, E } };
+    const double enteredOf[] = { entered(Field::W), entered(Field::x), entered(Field::w), entered(Field::Mo),
+        entered(Field::L1), entered(Field::L2), entered(Field::L3), enteredL, entered(Field::Aw),
+        entered(Field::Z), entered(Field::I), entered(Field::E) };
     for (const auto& [l, value] : labelled) {
-        out.setLabelled(
-            l, QString::fromLatin1(name(l)) + QStringLiteral(" = ") + text(calculate::numberText(value)));
+        out.setNumber(l, value);
+        out.setEntered(l, enteredOf[static_cast<std::size_t>(l)]);
+        out.setLabelled(l,
+            readingLabel(l, out.mirrored) + QStringLiteral(" = ")
+                + text(calculate::numberText(enteredOf[static_cast<std::size_t>(l)])));
     }
     return out;
 }

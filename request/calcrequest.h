@@ -3,18 +3,28 @@
 #include "calculate/catalogue.h"
 #include "calculate/diagnostics.h"
 #include "request/record.h"
+#include "request/unitset.h"
 
 #include <QString>
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace request {
 
 // How a request runs: where its diagnostic lines go (standard output unless
 // a caller passes its own sink).
 struct RequestOptions {
+    RequestOptions() = default;
+    RequestOptions(calculate::DiagnosticSink s, Units u = {})
+        : sink(std::move(s))
+        , units(u)
+    {
+    }
+
     calculate::DiagnosticSink sink = calculate::diagnostic;
+    Units units; // consistent by default: nothing converted
 };
 
 // The texts of the thirteen input controls, as the user left them.

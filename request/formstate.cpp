@@ -49,7 +49,7 @@ std::optional<FormState> formStateFor(const QString& A, const QString& B, const 
     const int loadCode = cnd.load_check();
 
     // Without a case everything but the three loads is disabled.
-    const FormState caseless { QStringLiteral("none"),
+    const FormState caseless { QStringLiteral("none"), false,
         { Field::x, Field::L1, Field::L2, Field::L3, Field::Aw, Field::Z, Field::I, Field::E }, {} };
     if (loadCode == 0) {
         return caseless;
@@ -66,6 +66,7 @@ std::optional<FormState> formStateFor(const QString& A, const QString& B, const 
         state.zeroed << fieldNamed(zeroed);
     }
     state.disabled = state.zeroed;
+    state.mirrored = entry->mirrored;
     return state;
 }
 

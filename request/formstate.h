@@ -15,6 +15,7 @@ namespace request {
 // input is enabled.
 struct FormState {
     QString pictureFolder; // "none" when no case covers the choice
+    bool mirrored = false; // L1, x and R1 read from B
     QList<Field> disabled;
     QList<Field> zeroed; // written in this order, each then disabled
 };

@@ -1,34 +1,42 @@
 #include "request/numberparse.h"
 
 #include <QChar>
-#include <QList>
+#include <QVarLengthArray>
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace {
 
 bool isWhite(char32_t c)
 {
-    // Unicode White_Space plus the ASCII information separators, which the
-    // trimming of typed numbers has always treated as blanks.
-    return QChar::isSpace(c) || (c >= 0x1c && c <= 0x1f);
+    // Unicode White_Space. QChar::isSpace also counts the ASCII information
+    // separators U+001C..U+001F, which are not white space: a text holding
+    // one is not a number.
+    return QChar::isSpace(c) && !(c >= 0x1c && c <= 0x1f);
 }
 
 int decimalDigit(char32_t c)
 {
+    if (c < 0x80) {
+        return c >= U'0' && c <= U'9' ? static_cast<int>(c - U'0') : -1;
+    }
     if (QChar::category(c) != QChar::Number_DecimalDigit) {
         return -1;
     }
     return QChar::digitValue(c);
 }
 
-bool equalsNoCase(const std::vector<char32_t>& s, std::size_t from, const char* word)
+// The text's code points, trimmed, on the stack for field-sized texts: the
+// batch front end parses millions of them.
+using CodePoints = std::basic_string_view<char32_t>;
+
+bool equalsNoCase(CodePoints s, std::size_t from, const char* word)
 {
     std::size_t i = from;
     for (const char* p = word; *p != '\0'; ++p, ++i) {
@@ -41,7 +49,7 @@ bool equalsNoCase(const std::vector<char32_t>& s, std::size_t from, const char* 
 
 // Reads digits with single underscores between them into out; returns the
 // number of digits read, or -1 for a misplaced underscore.
-int readDigits(const std::vector<char32_t>& s, std::size_t& i, std::string& out)
+int readDigits(CodePoints s, std::size_t& i, std::string& out)
 {
     int count = 0;
     while (i < s.size()) {
@@ -66,20 +74,29 @@ int readDigits(const std::vector<char32_t>& s, std::size_t& i, std::string& out)
 
 namespace request {
 
-std::optional<double> parseNumber(const QString& text)
+std::optional<double> parseNumber(const QString& text, int exponentShift)
 {
-    const QList<uint> ucs4 = text.toUcs4();
-    std::vector<char32_t> s(ucs4.begin(), ucs4.end());
+    // UTF-16 to code points, a lone surrogate as the replacement character.
+    QVarLengthArray<char32_t, 64> points;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text.at(k);
+        if (c.isHighSurrogate() && k + 1 < text.size() && text.at(k + 1).isLowSurrogate()) {
+            points.append(QChar::surrogateToUcs4(c, text.at(k + 1)));
+            ++k;
+        } else {
+            points.append(
+                c.isSurrogate() ? char32_t { QChar::ReplacementCharacter } : char32_t { c.unicode() });
+        }
+    }
     std::size_t begin = 0;
-    std::size_t end = s.size();
-    while (begin < end && isWhite(s[begin])) {
+    std::size_t end = static_cast<std::size_t>(points.size());
+    while (begin < end && isWhite(points[static_cast<qsizetype>(begin)])) {
         ++begin;
     }
-    while (end > begin && isWhite(s[end - 1])) {
+    while (end > begin && isWhite(points[static_cast<qsizetype>(end - 1)])) {
         --end;
     }
-    s = std::vector<char32_t>(
-        s.begin() + static_cast<std::ptrdiff_t>(begin), s.begin() + static_cast<std::ptrdiff_t>(end));
+    const CodePoints s(points.data() + begin, end - begin);
     if (s.empty()) {
         return std::nullopt;
     }
@@ -128,14 +145,21 @@ std::optional<double> parseNumber(const QString& text)
         return std::nullopt;
     }
 
+    // The typed exponent, capped far beyond any double, and the shift of a
+    // decimal unit factor: the numeral's value times 10^shift, read once.
+    long long exponent = 0;
+    for (char d : expDigits) {
+        exponent = exponent < 100000000 ? exponent * 10 + (d - '0') : exponent;
+    }
+    exponent = (expNegative ? -exponent : exponent) + exponentShift;
     std::string numeral = intDigits.empty() ? "0" : intDigits;
     if (!fracDigits.empty()) {
         numeral += '.';
         numeral += fracDigits;
     }
-    if (!expDigits.empty()) {
-        numeral += expNegative ? "e-" : "e";
-        numeral += expDigits;
+    if (exponent != 0) {
+        numeral += 'e';
+        numeral += std::to_string(exponent);
     }
     double value = 0.0;
     const auto [ptr, ec] =
@@ -146,11 +170,7 @@ std::optional<double> parseNumber(const QString& text)
         const std::string all = intDigits + fracDigits;
         const std::size_t firstNonZero = all.find_first_not_of('0');
         long long lead = static_cast<long long>(intDigits.size()) - static_cast<long long>(firstNonZero);
-        long long exponent = 0;
-        for (char d : expDigits) {
-            exponent = exponent < 100000000 ? exponent * 10 + (d - '0') : exponent;
-        }
-        lead += expNegative ? -exponent : exponent;
+        lead += exponent;
         value = lead > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (ec != std::errc {} || ptr != numeral.data() + numeral.size()) {
         return std::nullopt;

@@ -4,7 +4,10 @@
 // results, formula texts and inputs by name. Header only, Qt Core only, so
 // that the report can take a record without the request library.
 
+#include "request/unitset.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -82,6 +85,29 @@ inline QString picturePath(const QString& folder, Picture picture)
     return QStringLiteral("./image/%1/0%2.png").arg(folder).arg(static_cast<int>(picture) + 1);
 }
 
+// The label of an input or a result in the reading of the case. A mirrored
+// case (A fixed, B free or pinned) is computed with L1 and x measured from B,
+// R1 the reaction at B and R2 the one at A; its labels say so.
+inline QString readingLabel(Labelled l, bool mirrored)
+{
+    const QString n = QString::fromLatin1(name(l));
+    if (mirrored && (l == Labelled::L1 || l == Labelled::x)) {
+        return n + QStringLiteral(" from B");
+    }
+    return n;
+}
+inline QString readingLabel(Quantity q, bool mirrored)
+{
+    const QString n = QString::fromLatin1(name(q));
+    if (mirrored && q == Quantity::R1) {
+        return n + QStringLiteral(" at B");
+    }
+    if (mirrored && q == Quantity::R2) {
+        return n + QStringLiteral(" at A");
+    }
+    return n;
+}
+
 // One result: the engine's number text, its formula text, and the double
 // behind the number text (none for "---").
 struct Result {
@@ -91,11 +117,13 @@ struct Result {
     bool operator==(const Result&) const = default;
 };
 
-// Why a request was refused: the diagnostic line it printed, and a sentence
-// for a person (empty where none is given).
+// Why a request was refused: the diagnostic line it printed, one sentence
+// for a person that says what to change, and the controls it names ("A",
+// "L1"), in the form's order; none where no input is at fault by itself.
 struct Refusal {
     QString line;
     QString reason;
+    QStringList fields;
     bool operator==(const Refusal&) const = default;
 };
 
@@ -108,6 +136,10 @@ public:
     std::optional<Refusal> refusal;
     QString caseCode; // "fp10"
     QString pictureFolder; // the case's diagram set under ./image/
+    // A fixed and B free or pinned: L1, x and R1 are read from B.
+    bool mirrored = false;
+    // The units the inputs were entered in and the results are shown in.
+    Units units;
 
     bool ok() const { return !refusal.has_value(); }
 
@@ -124,6 +156,22 @@ public:
     const QString& labelled(Labelled l) const { return labelled_[static_cast<std::size_t>(l)]; }
     void setLabelled(Labelled l, QString text) { labelled_[static_cast<std::size_t>(l)] = std::move(text); }
 
+    // The parsed input behind a labelled text, in the engine's units
+    // (newtons and millimetres unless the units are consistent) ...
+    double number(Labelled l) const { return numbers_[static_cast<std::size_t>(l)]; }
+    void setNumber(Labelled l, double v) { numbers_[static_cast<std::size_t>(l)] = v; }
+    // ... and as entered, in the input's own unit.
+    double entered(Labelled l) const { return entered_[static_cast<std::size_t>(l)]; }
+    void setEntered(Labelled l, double v) { entered_[static_cast<std::size_t>(l)] = v; }
+
+    // The unit shown beside an input or a result ("kN", "m"); empty for
+    // consistent units. The name of the system for the report's unit cell.
+    const QString& unit(Labelled l) const { return labelledUnits_[static_cast<std::size_t>(l)]; }
+    const QString& unit(Quantity q) const { return resultUnits_[static_cast<std::size_t>(q)]; }
+    void setUnit(Labelled l, QString u) { labelledUnits_[static_cast<std::size_t>(l)] = std::move(u); }
+    void setUnit(Quantity q, QString u) { resultUnits_[static_cast<std::size_t>(q)] = std::move(u); }
+    QString unitSystem = QStringLiteral("User Defined");
+
     QString picture(Picture p) const { return picturePath(pictureFolder, p); }
 
     bool operator==(const CalcRecord&) const = default;
@@ -132,6 +180,10 @@ private:
     std::array<Result, 12> results_;
     std::array<QString, 8> auxiliary_;
     std::array<QString, 12> labelled_;
+    std::array<double, 12> numbers_ {};
+    std::array<double, 12> entered_ {};
+    std::array<QString, 12> labelledUnits_;
+    std::array<QString, 12> resultUnits_;
 };
 
 } // namespace request

@@ -1,9 +1,12 @@
 #pragma once
 
-// Draws the diagram pictures of the window: for every case the model (01.png), the
-// shear force diagram (02.png), the bending moment diagram (03.png) and the deflection
-// curve (04.png), and four quiet pictures for the state without a case ("none").
-// Needs a QGuiApplication and loadPictureFont() before the first picture.
+// Draws the diagram pictures of the window: for every case the model (01.png), the shear force
+// diagram (02.png), the bending moment diagram (03.png) and the deflection curve (04.png), and
+// four quiet pictures for the state without a case ("none"). The pictures name the parts of the
+// case (W, L1, R1, x from A) and mark the largest value of each diagram by its name (Smax, Mmax,
+// dmax). Needs a QGuiApplication and loadPictureFont() before the first picture.
+
+#include "diagram/diagram.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -32,7 +35,8 @@ std::vector<PictureFile> pictureFiles();
 // Registers the picture font; false when the file is missing or unreadable.
 bool loadPictureFont();
 
-QImage renderPicture(const PictureFile& file);
+// The picture; what the drawing put where goes to drawn when it is given.
+QImage renderPicture(const PictureFile& file, diagram::Drawn* drawn = nullptr);
 
 // The PNG bytes of a picture: fixed resolution, no text chunks, no time stamp.
 QByteArray encodePicture(const QImage& image);

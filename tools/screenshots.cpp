@@ -6,12 +6,15 @@
 #include "frontend/popups.h"
 #include "frontend/spanletapp.h"
 #include "frontend/spanletscreen.h"
+#include "frontend/unitsdialog.h"
+#include "request/units.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -44,6 +47,17 @@ void fill(SpanletScreen* screen, const char* a, const char* b,
     }
 }
 
+// The window with the open popup drawn over it where it stands on the screen.
+void saveWithPopup(QWidget* window, QWidget* popup, const QString& dir, const char* name)
+{
+    settle();
+    QPixmap shot = window->grab();
+    QPainter painter(&shot);
+    painter.drawPixmap(popup->geometry().topLeft() - window->geometry().topLeft(), popup->grab());
+    painter.end();
+    shot.save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
+}
+
 ModalPopup* lastPopup()
 {
     ModalPopup* found = nullptr;
@@ -74,7 +88,12 @@ int main(int argc, char** argv)
 
     SpanletApp spanlet;
     QMainWindow* window = spanlet.window();
-    window->resize(1280, 720);
+    // SPANLET_SCREENSHOT_SIZE=1024x640 looks at another window size.
+    QSize size(1280, 720);
+    if (const QStringList wh = qEnvironmentVariable("SPANLET_SCREENSHOT_SIZE").split('x'); wh.size() == 2) {
+        size = QSize(wh[0].toInt(), wh[1].toInt());
+    }
+    window->resize(size);
     auto* screen = spanlet.build();
     window->setCentralWidget(screen);
     window->show();
@@ -91,6 +110,17 @@ int main(int argc, char** argv)
     screen->CalBtnClicked();
     save(window, out, "window-ff10-results");
 
+    // A refusal: the popup's sentence and the marked fields behind it.
+    fill(screen, "Pin", "Pin",
+        { { "W", "10" }, { "w", "0" }, { "L1", "2,5" }, { "L2", "3" }, { "L3", "0" }, { "x", "1" }, { "E", "" } });
+    screen->CalBtnClicked();
+    saveWithPopup(window, lastPopup(), out, "popup-error-refusal");
+    lastPopup()->dismiss();
+    settle();
+    save(window, out, "window-refused-fields");
+    fill(screen, "Fix", "Fix",
+        { { "W", "0" }, { "w", "2.5" }, { "L1", "1" }, { "L2", "4" }, { "L3", "1" }, { "x", "3" }, { "E", "205000" } });
+
     screen->htmlBtnClicked();
     save(lastPopup(), out, "popup-message-report");
     lastPopup()->dismiss();
@@ -103,6 +133,19 @@ int main(int argc, char** argv)
     lastPopup()->dismiss();
     new PopupOutput(window);
     save(lastPopup(), out, "popup-message");
+    lastPopup()->dismiss();
+    // A beam in kilonewtons and metres, with its units everywhere.
+    screen->setUnits(*request::preset("kN-m"));
+    fill(screen, "Pin", "Pin",
+        { { "W", "10" }, { "w", "0" }, { "Mo", "0" }, { "L1", "3" }, { "L2", "3" }, { "L3", "0" }, { "x", "3" },
+            { "Aw", "2.4e-3" }, { "Z", "5.0e-4" }, { "I", "8.0e-5" }, { "E", "2.1e8" } });
+    screen->CalBtnClicked();
+    save(window, out, "window-units-kN-m");
+    auto* units = new UnitsDialog(screen->units(), window);
+    units->show();
+    save(units, out, "popup-units");
+    units->close();
+    screen->htmlBtnClicked();
     lastPopup()->dismiss();
     settle();
     return 0;

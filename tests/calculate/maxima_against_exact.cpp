@@ -8,7 +8,7 @@
 
 #include "engine_run.h"
 
-#include "tools/beam_curves.h"
+#include "beam/beam.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +18,10 @@
 
 namespace {
 
-using beamcurves::BeamSolution;
-using beamcurves::LoadKind;
-using beamcurves::Side;
-using beamcurves::Support;
+using beam::LoadKind;
+using beam::Side;
+using beam::Support;
+using BeamSolution = beam::Solution;
 using enginetest::Inputs;
 
 struct Family {
@@ -43,7 +43,7 @@ struct LoadType {
 
 const LoadType loadTypes[] = {
     { "1", LoadKind::Point },
-    { "10", LoadKind::Distributed },
+    { "10", LoadKind::Uniform },
     { "100", LoadKind::Couple },
 };
 
@@ -52,11 +52,11 @@ const LoadType loadTypes[] = {
 BeamSolution exactSolution(const Family& f, LoadKind kind, const Inputs& in)
 {
     const double L = (in.L1 + in.L2) + in.L3;
-    beamcurves::Load load;
+    beam::Load load;
     load.kind = kind;
     load.start = in.L1;
-    load.end = kind == LoadKind::Distributed ? in.L1 + in.L2 : in.L1;
-    load.value = kind == LoadKind::Point ? in.W : kind == LoadKind::Distributed ? in.w : in.Mo;
+    load.end = kind == LoadKind::Uniform ? in.L1 + in.L2 : in.L1;
+    load.value = kind == LoadKind::Point ? in.W : kind == LoadKind::Uniform ? in.w : in.Mo;
     return BeamSolution({ f.a, f.b, L, in.E * in.I }, load);
 }
 
@@ -219,7 +219,7 @@ TEST(MaximaAgainstExact, maxima_and_values_at_the_load_are_the_largest_magnitude
                 in.L2 = typed(length(random));
                 if (t.kind == LoadKind::Point) {
                     in.W = load;
-                } else if (t.kind == LoadKind::Distributed) {
+                } else if (t.kind == LoadKind::Uniform) {
                     in.w = load;
                     in.L3 = typed(length(random));
                 } else {

@@ -138,7 +138,7 @@ void ReportFaultTest::disk_full()
     // which fails the same writes with EFBIG instead of ENOSPC.
     std::optional<TinyFileSystem> fs;
     if (geteuid() == 0) {
-        fs.emplace(dir);
+        fs.emplace(dir, "512k");
     }
     const bool tmpfs = fs && fs->mounted();
     const QString path = report::reportPath(dir);

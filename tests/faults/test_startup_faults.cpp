@@ -383,9 +383,10 @@ void StartupFaultTest::planted_fault_is_met_safely()
         chownTree(s.root.path());
     }
     // The data directory is the program's, and so are the folders it makes
-    // on the way there; the runtime folder and caches belong to the toolkit.
+    // on the way there and its settings; the runtime folder and caches
+    // belong to the toolkit.
     const QString dataRel = QDir(s.root.path()).relativeFilePath(s.dataDir);
-    QStringList notOurs { dataRel, "run", "home/.cache" };
+    QStringList notOurs { dataRel, "run", "home/.cache", "home/.config/spanlet", "home/.config/." };
     for (qsizetype slash = dataRel.indexOf('/'); slash > 0; slash = dataRel.indexOf('/', slash + 1)) {
         notOurs << dataRel.left(slash) + "/.";
     }

@@ -41,26 +41,6 @@ QStringList folderPaths(const QString& folder)
     return paths;
 }
 
-// The inputs of one request, set straight into the controls in the order
-// supports, loads, lengths, position, section.
-struct Request {
-    QString A, B;
-    QString W = "0", w = "0", Mo = "0", L1 = "0", L2 = "0", L3 = "0", x = "0";
-    QString Aw = "1", Z = "1", I = "1", E = "1";
-};
-
-void setInputs(const Window& win, const Request& r)
-{
-    win.choose("A", r.A);
-    win.choose("B", r.B);
-    const std::pair<const char*, QString> texts[] = { { "W", r.W }, { "w", r.w }, { "Mo", r.Mo },
-        { "L1", r.L1 }, { "L2", r.L2 }, { "L3", r.L3 }, { "x", r.x }, { "Aw", r.Aw }, { "Z", r.Z },
-        { "I", r.I }, { "E", r.E } };
-    for (const auto& [name, text] : texts) {
-        win.edit(name)->setText(text);
-    }
-}
-
 QStringList resultTexts(const Window& win)
 {
     QStringList out;
@@ -71,8 +51,6 @@ QStringList resultTexts(const Window& win)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Request)
 
 class ScreenTest : public QObject {
     Q_OBJECT

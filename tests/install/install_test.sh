@@ -5,6 +5,8 @@
 #   - exactly the expected files, icons of the size their folder names;
 #   - the desktop entry and the AppStream metainfo pass their validators and
 #     name the installed executable, icon and entry;
+#   - the installed command line, with no display, Qt Core as its only Qt
+#     library, computes a beam and writes a self-contained report;
 #   - the installed executable, started under Xvfb from an unrelated working
 #     directory with a fresh home, opens its window titled "Spanlet (v1.0)",
 #     unpacks its data files into ~/.local/share/spanlet, and ends with status 0
@@ -79,10 +81,12 @@ ok "installed into DESTDIR"
 icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(
     usr/bin/spanlet
+    usr/bin/spanlet-cli
     usr/share/applications/$app_id.desktop
     usr/share/metainfo/$app_id.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/$app_id.svg
     usr/share/man/man1/spanlet.1.gz
+    usr/share/man/man1/spanlet-cli.1.gz
     usr/share/doc/spanlet/copyright
     usr/share/doc/spanlet/changelog.gz
 )
@@ -98,12 +102,14 @@ else
     diff <(echo "$wanted") <(echo "$actual") | grep '^[<>]'
 fi
 
-[ -x "$root/usr/bin/spanlet" ] || fail "usr/bin/spanlet is not executable"
-if command -v readelf >/dev/null 2>&1; then
-    if readelf -d "$root/usr/bin/spanlet" | grep -E 'R(UN)?PATH' | grep -qF "$build_dir"; then
-        fail "installed executable still searches the build tree for libraries"
+for program in spanlet spanlet-cli; do
+    [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
+    if command -v readelf >/dev/null 2>&1; then
+        if readelf -d "$root/usr/bin/$program" | grep -E 'R(UN)?PATH' | grep -qF "$build_dir"; then
+            fail "installed $program still searches the build tree for libraries"
+        fi
     fi
-fi
+done
 
 # PNG width and height are big-endian 32-bit numbers at byte 16 and 20.
 png_size() {
@@ -156,6 +162,27 @@ grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metain
     || fail "metainfo does not launch $app_id.desktop"
 grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo has no default screenshot"
 ok "desktop entry and metainfo name the installed program, icon and entry"
+
+# --- the installed command line, without a display -------------------------
+if command -v readelf >/dev/null 2>&1; then
+    qt_libraries=$(readelf -d "$root/usr/bin/spanlet-cli" | sed -n 's/.*Shared library: \[\(libQt6[^]]*\)\]/\1/p' | tr '\n' ' ')
+    [ "$qt_libraries" = "libQt6Core.so.6 " ] || fail "spanlet-cli links Qt libraries '$qt_libraries', not Qt Core alone"
+fi
+mkdir -p "$tmp/cli"
+cli_out=$(cd "$tmp/cli" && env -i PATH=/usr/bin:/bin HOME="$tmp/cli" "$root/usr/bin/spanlet-cli" \
+    --A pin --B fix --W 10 --L1 2 --L2 3 --x 1.5 --Aw 12.5 --Z 180 --I 2400 --E 205000 --json --quiet \
+    --report beam.html 2>"$tmp/cli.err")
+cli_status=$?
+case "$cli_out" in
+    '{"status":"ok",'*'"case":"pf1","L":"5.0","results":{"R1":{"text":"4.32","value":4.32,'*) ;;
+    *) fail "installed spanlet-cli (status $cli_status): $cli_out $(cat "$tmp/cli.err")" ;;
+esac
+if grep -q '<style>' "$tmp/cli/beam.html" 2>/dev/null && grep -q 'src="data:image/png;base64,' "$tmp/cli/beam.html" \
+    && ! grep -q 'href=' "$tmp/cli/beam.html"; then
+    ok "installed spanlet-cli computes a beam without a display and writes a self-contained report"
+else
+    fail "installed spanlet-cli wrote no self-contained report"
+fi
 
 # --- start the installed program -----------------------------------------
 # Xvfb picks a free display and writes its number once it accepts clients.

@@ -1,6 +1,8 @@
 // The 76 committed pictures: present, PNGs of the one picture size, and exactly what the
-// generator draws today.
+// generator draws today; and the maximum marker of every diagram picture.
 
+#include "beam/solution.h"
+#include "tools/picture_cases.h"
 #include "tools/picture_drawing.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
 
 namespace pictures {
 void PrintTo(const PictureFile& file, std::ostream* os)
@@ -59,6 +64,72 @@ TEST_P(CommittedPicture, is_drawn_the_same_every_time)
 }
 
 INSTANTIATE_TEST_SUITE_P(All76, CommittedPicture, testing::ValuesIn(pictures::pictureFiles()),
+    [](const auto& info) { return (info.param.folder + "_" + info.param.name.left(2)).toStdString(); });
+
+std::vector<PictureFile> diagramPictures()
+{
+    std::vector<PictureFile> files;
+    for (const PictureFile& f : pictures::pictureFiles()) {
+        if (f.folder != "none" && f.name != "01.png") {
+            files.push_back(f);
+        }
+    }
+    return files;
+}
+
+class MaximumMarker : public testing::TestWithParam<PictureFile> { };
+
+// The marker is the one label of a diagram picture; it names the result and sits on the curve
+// where the magnitude is largest, all along when it marks a stretch.
+TEST_P(MaximumMarker, names_the_largest_value_where_the_curve_has_it)
+{
+    const PictureFile& file = GetParam();
+    const pictures::PictureCase* pc = pictures::findCase(file.folder.toStdString());
+    ASSERT_NE(pc, nullptr);
+    diagram::Drawn drawn;
+    ASSERT_FALSE(pictures::renderPicture(file, &drawn).isNull());
+    const diagram::View view = file.name == "02.png" ? diagram::View::Shear
+        : file.name == "03.png"                      ? diagram::View::Moment
+                                                     : diagram::View::Deflection;
+    const QString name = view == diagram::View::Shear ? "Smax"
+        : view == diagram::View::Moment               ? "Mmax"
+                                                      : "dmax";
+    const beam::Quantity q = diagram::quantityOf(view);
+    const beam::Solution s(pc->beam(), pc->load());
+    const auto magnitude = [&](double x) {
+        return std::max(
+            std::abs(s.value(q, x, beam::Side::Left)), std::abs(s.value(q, x, beam::Side::Right)));
+    };
+    double largest = 0;
+    for (int i = 0; i <= 4000; ++i) {
+        largest = std::max(largest, magnitude(pc->span() * i / 4000));
+    }
+    std::vector<diagram::Label> shown;
+    std::copy_if(drawn.labels.begin(), drawn.labels.end(), std::back_inserter(shown),
+        [](const diagram::Label& l) { return l.shown(); });
+    if (largest < 1e-9 * s.scale(q)) {
+        EXPECT_TRUE(shown.empty()) << "a marker on a diagram that is zero throughout";
+        return;
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    const diagram::Label& marker = shown.front();
+    EXPECT_EQ(marker.kind, diagram::LabelKind::Extreme);
+    EXPECT_TRUE(marker.largest);
+    EXPECT_EQ(marker.text, name);
+    ASSERT_LE(0.0, marker.x);
+    ASSERT_LE(marker.x, marker.to);
+    ASSERT_LE(marker.to, pc->span());
+    for (double t : { 0.0, 0.25, 0.5, 0.75, 1.0 }) {
+        const double x = marker.x + (marker.to - marker.x) * t;
+        EXPECT_GE(magnitude(x), largest * (1 - 1e-9)) << "at x = " << x;
+    }
+    const QPointF where = drawn.frame.at((marker.x + marker.to) / 2, marker.value);
+    EXPECT_NEAR(marker.anchor.x(), where.x(), 1e-9);
+    EXPECT_NEAR(marker.anchor.y(), where.y(), 1e-9);
+    EXPECT_TRUE(QRectF(0, 0, pictures::pictureWidth, pictures::pictureHeight).contains(marker.box));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDiagram, MaximumMarker, testing::ValuesIn(diagramPictures()),
     [](const auto& info) { return (info.param.folder + "_" + info.param.name.left(2)).toStdString(); });
 
 TEST(PictureSet, holds_the_eighteen_cases_and_none_with_four_pictures_each)

@@ -9,13 +9,18 @@
 #include "calculate/calculate.h"
 #include "report/report.h"
 #include "request/calcrequest.h"
+#include "userbeam/drawing.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -70,6 +75,9 @@ std::optional<report::ReportData> fromEngine(const std::string& code, const Inpu
     report::ReportData d;
     d.record = record;
     d.modelPicture = record.picture(request::Picture::Model);
+    if (const std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(record)) {
+        d.diagrams = drawing->svg();
+    }
     return d;
 }
 
@@ -188,6 +196,22 @@ frame.onload = () => {
          >= doc.querySelector('article.formula > p').getBoundingClientRect().right - 1;
     const noPrint = doc.querySelector('.no_print');
     out.printShownOnScreen = !!noPrint && style(noPrint).display !== 'none';
+    // The user's diagrams: drawn, as wide as the column, every label inside.
+    const svg = doc.querySelector('.diagrams svg');
+    out.hasDiagrams = !!svg;
+    if (svg) {
+      const box = svg.getBoundingClientRect();
+      const column = doc.querySelector('main').getBoundingClientRect();
+      out.diagramWidth = box.width;
+      out.diagramHeight = box.height;
+      out.columnWidth = column.width;
+      out.diagramLabels = Array.from(svg.querySelectorAll('text'), (t) => t.textContent.trim());
+      out.labelsInside = Array.from(svg.querySelectorAll('text')).every((t) => {
+        const r = t.getBoundingClientRect();
+        return r.width > 0 && r.left >= box.left - 1 && r.right <= box.right + 1
+          && r.top >= box.top - 1 && r.bottom <= box.bottom + 1;
+      });
+    }
     for (const sheet of doc.styleSheets) {
       for (const rule of sheet.cssRules) {
         if (rule.media) {
@@ -221,7 +245,7 @@ std::ostream& operator<<(std::ostream& os, const Row& row)
 
 class Browser : public testing::TestWithParam<Row> { };
 
-TEST_P(Browser, shows_the_report_and_prints_it_on_one_a4_page)
+TEST_P(Browser, shows_the_report_and_prints_it_on_a4_with_the_diagrams_on_a_page_of_their_own)
 {
     const Row& row = GetParam();
     std::optional<report::ReportData> data = row.code.empty() ? longestTexts() : fromEngine(row.code, row.in);
@@ -282,6 +306,23 @@ TEST_P(Browser, shows_the_report_and_prints_it_on_one_a4_page)
     EXPECT_TRUE(seen["valuesRightOfFormulas"].toBool()) << found;
     EXPECT_TRUE(seen["printShownOnScreen"].toBool()) << found;
     EXPECT_TRUE(seen["printHiddenOnPaper"].toBool()) << found;
+    const bool diagrams = !data->diagrams.isEmpty();
+    EXPECT_EQ(seen["hasDiagrams"].toBool(), diagrams) << found;
+    if (diagrams) {
+        EXPECT_GE(seen["diagramWidth"].toDouble(), 0.9 * seen["columnWidth"].toDouble()) << found;
+        EXPECT_GE(seen["diagramHeight"].toDouble(), seen["diagramWidth"].toDouble()) << found;
+        EXPECT_TRUE(seen["labelsInside"].toBool()) << found;
+        // The labels are the record's numbers: the largest moment with its place.
+        QStringList labels;
+        for (const QJsonValue& v : seen["diagramLabels"].toArray()) {
+            labels << v.toString();
+        }
+        QString mmax = data->record.result(request::Quantity::Mmax).text;
+        mmax.remove('-');
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+            [&](const QString& l) { return l.contains(mmax) && l.contains("at x = "); }))
+            << "Mmax " << mmax.toStdString() << " not among " << labels.join(" | ").toStdString();
+    }
 
     // On paper.
     const QString pdf = base.path() + "/report.pdf";
@@ -294,7 +335,9 @@ TEST_P(Browser, shows_the_report_and_prints_it_on_one_a4_page)
     const ProcessRun info = run("pdfinfo", { pdf });
     ASSERT_EQ(info.exitCode, 0) << "pdfinfo failed (is poppler-utils installed?) " << info.err.toStdString();
     const QString infoText = QString::fromUtf8(info.out);
-    EXPECT_TRUE(infoText.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << infoText.toStdString();
+    // The calculation on the first page, the diagrams on the second.
+    const QString pages = QStringLiteral(R"(Pages:\s+%1\n)").arg(diagrams ? 2 : 1);
+    EXPECT_TRUE(infoText.contains(QRegularExpression(pages))) << infoText.toStdString();
     const QRegularExpressionMatch size =
         QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(infoText);
     ASSERT_TRUE(size.hasMatch()) << infoText.toStdString();
@@ -323,9 +366,16 @@ TEST_P(Browser, shows_the_report_and_prints_it_on_one_a4_page)
     const QString printedText = printedWords.join(' ');
     EXPECT_FALSE(printedWords.contains("Print")) << "the Print button is on paper";
     EXPECT_TRUE(printedWords.contains("Note"));
+    // The first page holds what it held before the diagrams came.
+    const ProcessRun first = run("pdftotext", { "-f", "1", "-l", "1", pdf, "-" });
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QString firstPage = QString::fromUtf8(first.out).simplified();
+    EXPECT_TRUE(firstPage.contains("Note"));
+    EXPECT_FALSE(firstPage.contains("Shear force V")) << "a diagram on the first page";
     for (int i = 48; i < 60; ++i) { // the value lines, "<p> R1 = 4.0</p>", never wrapped
         const QString valueLine = lines[i].mid(4, lines[i].size() - 8);
         EXPECT_TRUE(printedText.contains(valueLine)) << "missing on paper: " << valueLine.toStdString();
+        EXPECT_TRUE(firstPage.contains(valueLine)) << "not on the first page: " << valueLine.toStdString();
     }
     // The notes have lines of their own; a formula that wraps shares its
     // lines with the value beside it, so only its label is looked for.
@@ -375,7 +425,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Browser,
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
+    // The diagrams are drawn with fonts: a GUI application without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--keep=", 7) == 0) {
             keepDir = QDir(QString::fromLocal8Bit(argv[i] + 7)).absolutePath();

@@ -262,3 +262,20 @@ TEST(ReportPath, is_report_html_directly_in_the_base_directory)
 }
 
 } // namespace
+
+namespace {
+
+// A fixed-pinned beam is computed in the reading from B: its labels say so.
+TEST(ReportLines, mirrored_case_labels_read_from_B)
+{
+    report::ReportData d = pointLoadOnSimpleBeam();
+    d.record.mirrored = true;
+    d.record.setLabelled(request::Labelled::L1, "L1 from B = 2.0");
+    const QStringList lines = report::reportLines(d);
+    EXPECT_TRUE(lines.join('\n').contains("L1 from B = 2.0"));
+    EXPECT_EQ(lines[48], "<p> R1 at B = 6.0</p>");
+    EXPECT_EQ(lines[49], "<p> R2 at A = 4.0</p>");
+    EXPECT_EQ(lines[50], "<p> Sx = 6.0</p>");
+}
+
+} // namespace

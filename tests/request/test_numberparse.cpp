@@ -67,6 +67,11 @@ void NumberParseTest::malformed_texts_are_format_errors_data()
     QTest::addRow("superscript digit") << QString::fromUtf8("2\u00b2");
     QTest::addRow("arabic decimal separator") << QString::fromUtf8("\u0663\u066b\u0664");
     QTest::addRow("roman numeral") << QString::fromUtf8("\u2167");
+    // The ASCII information separators are not white space.
+    for (char16_t sep : { u'\x1c', u'\x1d', u'\x1e', u'\x1f' }) {
+        QTest::addRow("separator U+%04X after the number", unsigned(sep)) << QString("5") + QChar(sep);
+        QTest::addRow("separator U+%04X before the number", unsigned(sep)) << QChar(sep) + QString("5");
+    }
 }
 
 void NumberParseTest::malformed_texts_are_format_errors()

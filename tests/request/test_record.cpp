@@ -96,6 +96,7 @@ TEST_P(Refused, the_record_holds_the_line_and_no_results)
     for (Field f : request::fields) {
         in[f] = "1";
     }
+    in[Field::L3] = "0";
     for (const auto& [f, text] : row.texts) {
         in[f] = text;
     }

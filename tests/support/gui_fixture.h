@@ -6,6 +6,7 @@
 // main that picks the offscreen platform unless one is set.
 
 #include "frontend/popups.h"
+#include "frontend/settings.h"
 #include "frontend/spanletapp.h"
 #include "frontend/spanletscreen.h"
 #include "report/report.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,11 +75,16 @@ private:
 // The window at its start-up size, on a fresh resource directory.
 class Window {
 public:
-    Window()
+    // freshSettings false keeps the remembered settings of an earlier window.
+    explicit Window(bool freshSettings = true)
     {
         QString error;
         if (!frontend::prepareData({ dir.path(), true }, &error)) {
             qFatal("cannot unpack the data files: %s", qPrintable(error));
+        }
+        // Every window starts from the units of a first start.
+        if (freshSettings) {
+            frontend::programSettings()->remove(QStringLiteral("units"));
         }
         main.resize(1280, 720);
         screen = new SpanletScreen(&main);
@@ -167,6 +175,27 @@ public:
     QString lines; // diagnostic lines of the screen's handlers
 };
 
+// The inputs of one request, set straight into the controls in the order
+// supports, loads, lengths, position, section.
+struct Request {
+    QString A, B;
+    QString W = "0", w = "0", Mo = "0", L1 = "0", L2 = "0", L3 = "0", x = "0";
+    QString Aw = "1", Z = "1", I = "1", E = "1";
+};
+Q_DECLARE_METATYPE(Request)
+
+inline void setInputs(const Window& win, const Request& r)
+{
+    win.choose("A", r.A);
+    win.choose("B", r.B);
+    const std::pair<const char*, QString> texts[] = { { "W", r.W }, { "w", r.w }, { "Mo", r.Mo },
+        { "L1", r.L1 }, { "L2", r.L2 }, { "L3", r.L3 }, { "x", r.x }, { "Aw", r.Aw }, { "Z", r.Z },
+        { "I", r.I }, { "E", r.E } };
+    for (const auto& [name, text] : texts) {
+        win.edit(name)->setText(text);
+    }
+}
+
 // The main of a window test: the offscreen platform unless the environment
 // names one, then the test object's slots as QTEST_MAIN runs them.
 #define SPANLET_GUI_TEST_MAIN(TestObject)                                                                    \
@@ -175,6 +204,9 @@ public:
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                                                \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
         }                                                                                                    \
+        /* Settings of this test program alone, apart from the user's. */                                    \
+        QTemporaryDir configuration;                                                                         \
+        qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());                                      \
         QApplication app(argc, argv);                                                                        \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
         TestObject tc;                                                                                       \

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+namespace beam {
+
+// A polynomial of degree at most four, c[0] + c[1] u + ... + c[4] u^4, in a local coordinate u.
+struct Polynomial {
+    std::array<double, 5> c {};
+
+    double operator()(double u) const;
+    Polynomial derivative() const;
+    // The highest power with a coefficient other than zero; -1 for the zero polynomial.
+    int degree() const;
+};
+
+// The places in the open interval (lo, hi) where p changes sign, in increasing order: the
+// simple roots and those of odd multiplicity. Each is found by bisection between the places
+// where p' changes sign, so it is as exact as the evaluation of p allows.
+std::vector<double> signChanges(const Polynomial& p, double lo, double hi);
+
+} // namespace beam

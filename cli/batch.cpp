@@ -1,0 +1,357 @@
+#include "cli/batch.h"
+
+#include "cli/csv.h"
+#include "cli/output.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+// Lines handed to a worker at a time: large enough that the hand-over costs
+// nothing beside the requests, small enough that a few in flight stay a few
+// megabytes.
+constexpr std::size_t linesPerChunk = 512;
+
+struct Chunk {
+    std::vector<std::string> lines;
+    std::vector<long long> numbers; // each line's number in the file
+    std::size_t count = 0;
+    std::string out; // the result lines
+    std::string err; // the diagnostic lines
+    bool refused = false;
+    bool done = false;
+};
+
+// Reads lines with their line ends taken off: "\n", "\r\n".
+class LineReader {
+public:
+    explicit LineReader(std::FILE* in)
+        : in_(in)
+    {
+    }
+    ~LineReader() { std::free(buffer_); }
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    bool next(std::string& line)
+    {
+        errno = 0;
+        const ssize_t n = getline(&buffer_, &capacity_, in_);
+        if (n < 0) {
+            if (std::ferror(in_)) {
+                error_ = errno;
+            }
+            return false;
+        }
+        std::size_t size = static_cast<std::size_t>(n);
+        if (size > 0 && buffer_[size - 1] == '\n') {
+            --size;
+        }
+        if (size > 0 && buffer_[size - 1] == '\r') {
+            --size;
+        }
+        line.assign(buffer_, size);
+        ++number_;
+        return true;
+    }
+    long long number() const { return number_; }
+    // The errno of a failed read; 0 at the end of the file.
+    int error() const { return error_; }
+
+private:
+    std::FILE* in_;
+    char* buffer_ = nullptr;
+    std::size_t capacity_ = 0;
+    long long number_ = 0;
+    int error_ = 0;
+};
+
+class LineComputer {
+public:
+    LineComputer(const CsvHeader& header, const BatchOptions& options)
+        : header_(header)
+        , options_(options)
+    {
+    }
+
+    void compute(Chunk& chunk)
+    {
+        chunk.out.clear();
+        chunk.err.clear();
+        chunk.refused = false;
+        std::string* err = &chunk.err;
+        request::RequestOptions requestOptions;
+        requestOptions.units = options_.units;
+        if (options_.quiet) {
+            requestOptions.sink = [](const std::string&) {};
+        } else {
+            requestOptions.sink = [err](const std::string& line) {
+                *err += line;
+                *err += '\n';
+            };
+        }
+        for (std::size_t i = 0; i < chunk.count; ++i) {
+            computeLine(chunk, chunk.lines[i], chunk.numbers[i], requestOptions);
+        }
+    }
+
+private:
+    void computeLine(
+        Chunk& chunk, const std::string& line, long long number, const request::RequestOptions& ro)
+    {
+        if (holdsNoBeam(line)) {
+            return;
+        }
+        Beam beam;
+        request::CalcRecord record;
+        if (const auto error = splitFields(line, header_.delimiter, fields_)) {
+            record.refusal =
+                request::Refusal { {}, QStringLiteral("The line cannot be read: ") + *error, {} };
+        } else if (std::all_of(
+                       fields_.begin(), fields_.end(), [](const std::string& f) { return isBlank(f); })) {
+            return; // a row of empty cells, as spreadsheets write below a table
+        } else if (fields_.size() != header_.fieldCount) {
+            record.refusal = request::Refusal { {},
+                QStringLiteral("The line has %1 fields where the header has %2")
+                    .arg(fields_.size())
+                    .arg(header_.fieldCount),
+                {} };
+        } else {
+            for (std::size_t c = 0; c < columnCount; ++c) {
+                const std::optional<std::size_t>& f = header_.fieldOf[c];
+                beam.texts[c] = f ? QString::fromUtf8(fields_[*f]) : QStringLiteral("0");
+            }
+            record = request::runCalculateRequest(calcInputs(beam), ro);
+        }
+        chunk.refused = chunk.refused || !record.ok();
+        if (options_.json) {
+            appendJson(chunk.out, beam, record, number);
+        } else {
+            appendCsv(chunk.out, beam, record, number, header_.delimiter);
+        }
+        chunk.out += '\n';
+    }
+
+    const CsvHeader& header_;
+    const BatchOptions& options_;
+    std::vector<std::string> fields_;
+};
+
+// Workers take chunks in the order they are handed over and mark each done.
+class WorkerPool {
+public:
+    WorkerPool(int count, const CsvHeader& header, const BatchOptions& options)
+    {
+        for (int i = 0; i < count; ++i) {
+            threads_.emplace_back([this, &header, &options] {
+                LineComputer computer(header, options);
+                while (Chunk* chunk = take()) {
+                    computer.compute(*chunk);
+                    std::lock_guard lock(mutex_);
+                    chunk->done = true;
+                    doneChanged_.notify_all();
+                }
+            });
+        }
+    }
+    ~WorkerPool()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        queueChanged_.notify_all();
+        for (std::thread& t : threads_) {
+            t.join();
+        }
+    }
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    void submit(Chunk& chunk)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            chunk.done = false;
+            queue_.push_back(&chunk);
+        }
+        queueChanged_.notify_one();
+    }
+
+    void wait(const Chunk& chunk)
+    {
+        std::unique_lock lock(mutex_);
+        doneChanged_.wait(lock, [&chunk] { return chunk.done; });
+    }
+
+private:
+    Chunk* take()
+    {
+        std::unique_lock lock(mutex_);
+        queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) {
+            return nullptr;
+        }
+        Chunk* chunk = queue_.front();
+        queue_.pop_front();
+        return chunk;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable queueChanged_;
+    std::condition_variable doneChanged_;
+    std::deque<Chunk*> queue_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+// Writes the bytes; on failure gives false with errno set by the write.
+bool writeAll(std::FILE* f, const std::string& bytes)
+{
+    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+}
+
+} // namespace
+
+ExitStatus runBatch(
+    std::FILE* in, const char* name, std::FILE* out, std::FILE* err, const BatchOptions& options)
+{
+    const QString file = QString::fromLocal8Bit(name);
+    LineReader reader(in);
+    std::string line;
+
+    // The header is the first line that is not blank or a comment.
+    bool found = false;
+    while (reader.next(line)) {
+        if (reader.number() == 1) {
+            if (line.starts_with("\xef\xbb\xbf")) {
+                line.erase(0, 3);
+            } else if (line.starts_with("\xff\xfe") || line.starts_with("\xfe\xff")) {
+                printMessage(err, QStringLiteral("%1 is UTF-16 text; save it as UTF-8 CSV").arg(file));
+                return Failed;
+            }
+        }
+        if (!holdsNoBeam(line)) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        if (reader.error() != 0) {
+            printMessage(err, QStringLiteral("cannot read %1: %2").arg(file, systemError(reader.error())));
+        } else {
+            printMessage(err, QStringLiteral("%1 has no header row naming the columns").arg(file));
+        }
+        return Failed;
+    }
+    const auto header = readHeader(line);
+    if (const QString* error = std::get_if<QString>(&header)) {
+        printMessage(err, QStringLiteral("%1, line %2: %3").arg(file).arg(reader.number()).arg(*error));
+        return Failed;
+    }
+    const CsvHeader& columns = std::get<CsvHeader>(header);
+
+    std::string head;
+    if (!options.json) {
+        appendCsvHeader(head, columns.delimiter);
+        head += '\n';
+    }
+    bool refused = false;
+    int writeError = 0;
+    bool writeFailed = false;
+    const auto write = [&](const std::string& bytes) {
+        if (!writeFailed && !writeAll(out, bytes)) {
+            writeFailed = true;
+            writeError = errno;
+        }
+    };
+    write(head);
+
+    const int jobs = std::max(1, options.jobs);
+    // Two chunks a worker: one computing while the other waits to be written.
+    std::vector<std::unique_ptr<Chunk>> ring;
+    for (int i = 0; i < (jobs > 1 ? 2 * jobs : 1); ++i) {
+        ring.push_back(std::make_unique<Chunk>());
+        ring.back()->lines.resize(linesPerChunk);
+        ring.back()->numbers.resize(linesPerChunk);
+    }
+    std::unique_ptr<WorkerPool> pool;
+    LineComputer inline_(columns, options);
+    if (jobs > 1) {
+        pool = std::make_unique<WorkerPool>(jobs, columns, options);
+    }
+    std::deque<Chunk*> inFlight;
+    const auto finish = [&](Chunk& chunk) {
+        if (pool) {
+            pool->wait(chunk);
+        }
+        refused = refused || chunk.refused;
+        if (!options.quiet && !chunk.err.empty()) {
+            writeAll(err, chunk.err);
+            std::fflush(err);
+        }
+        write(chunk.out);
+    };
+
+    std::size_t next = 0;
+    bool more = true;
+    while (more && !writeFailed) {
+        Chunk& chunk = *ring[next];
+        next = (next + 1) % ring.size();
+        if (!inFlight.empty() && inFlight.front() == &chunk) {
+            finish(chunk);
+            inFlight.pop_front();
+        }
+        chunk.count = 0;
+        while (chunk.count < linesPerChunk && (more = reader.next(chunk.lines[chunk.count]))) {
+            chunk.numbers[chunk.count] = reader.number();
+            ++chunk.count;
+        }
+        if (chunk.count == 0) {
+            break;
+        }
+        if (pool) {
+            pool->submit(chunk);
+            inFlight.push_back(&chunk);
+        } else {
+            inline_.compute(chunk);
+            finish(chunk);
+        }
+    }
+    while (!inFlight.empty()) {
+        finish(*inFlight.front());
+        inFlight.pop_front();
+    }
+    pool.reset();
+
+    if (reader.error() != 0) {
+        printMessage(err,
+            QStringLiteral("cannot read %1 past line %2: %3")
+                .arg(file)
+                .arg(reader.number())
+                .arg(systemError(reader.error())));
+        return Failed;
+    }
+    if (!writeFailed && std::fflush(out) != 0) {
+        writeFailed = true;
+        writeError = errno;
+    }
+    if (writeFailed) {
+        printMessage(err, QStringLiteral("cannot write the results: %1").arg(systemError(writeError)));
+        return Failed;
+    }
+    return refused ? SomeRefused : Computed;
+}
+
+} // namespace cli

@@ -1,0 +1,331 @@
+#include "cli/commandline.h"
+
+#include "cli/batch.h"
+#include "cli/beam.h"
+#include "cli/output.h"
+#include "report/selfcontained.h"
+#include "request/units.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+void print(std::FILE* f, const std::string& bytes)
+{
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+}
+
+void message(const QString& text)
+{
+    printMessage(stderr, text);
+}
+
+int usageError(const QString& text)
+{
+    message(text + QStringLiteral("\nTry 'spanlet-cli --help' for more information."));
+    return Failed;
+}
+
+// One write of the line and its end, flushed, so that the lines keep their
+// order with the program's messages.
+void toStandardError(const std::string& line)
+{
+    std::string bytes = line;
+    bytes += '\n';
+    print(stderr, bytes);
+    std::fflush(stderr);
+}
+
+const char* const description =
+    "Computes one straight beam, or a file of beams, without a window.\n"
+    "\n"
+    "One beam: give the supports and the inputs as options, e.g.\n"
+    "  spanlet-cli --A pin --B fix --W 10 --L1 2 --L2 3 --x 1.5 --Aw 12.5 --Z 180 "
+    "--I 2400 --E 205000\n"
+    "Supports are none (or free), pin and fix, in any letter case; W, w, Mo and L3 "
+    "may be left out and read as 0.\n"
+    "\n"
+    "A batch: --batch FILE (- for standard input) reads a CSV file whose header "
+    "names the columns A, B, W, x, w, Mo, L1, L2, L3, Aw, Z, I and E, in any order, "
+    "separated by commas or semicolons, and writes one result a line.\n"
+    "\n"
+    "Exit status: 0 when every beam computed, 1 when one was refused, 2 for a usage, "
+    "header or file error.";
+
+struct Assets {
+    report::EmbeddedAssets assets;
+    QString missing;
+};
+
+// The stylesheet and the model picture compiled into the program.
+Assets embeddedAssets(const QString& pictureFolder)
+{
+    Assets out;
+    const QString css = QStringLiteral(":/report/print.css");
+    const QString png = QStringLiteral(":/report/image/%1/01.png").arg(pictureFolder);
+    QFile cssFile(css);
+    QFile pngFile(png);
+    if (!cssFile.open(QIODevice::ReadOnly)) {
+        out.missing = css;
+    } else if (!pngFile.open(QIODevice::ReadOnly)) {
+        out.missing = png;
+    } else {
+        out.assets = { cssFile.readAll(), pngFile.readAll() };
+    }
+    return out;
+}
+
+int runBatchFile(const QString& path, const BatchOptions& options)
+{
+    if (path == QLatin1String("-")) {
+        return runBatch(stdin, "standard input", stdout, stderr, options);
+    }
+    const QByteArray local = QFile::encodeName(path);
+    std::FILE* in = std::fopen(local.constData(), "rb");
+    if (in == nullptr) {
+        message(QStringLiteral("cannot open %1: %2").arg(path, systemError(errno)));
+        return Failed;
+    }
+    const ExitStatus status = runBatch(in, local.constData(), stdout, stderr, options);
+    std::fclose(in);
+    return status;
+}
+
+} // namespace
+
+int run(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QString::fromLatin1(description));
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Shows this help and ends."));
+    const QCommandLineOption version(
+        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Shows the version and ends."));
+    const QCommandLineOption json(QStringLiteral("json"),
+        QStringLiteral("Writes JSON: one object for a beam, one object a line for a batch."));
+    const QCommandLineOption quiet({ QStringLiteral("q"), QStringLiteral("quiet") },
+        QStringLiteral("Drops the engine's diagnostic lines, which otherwise go to standard error."));
+    const QCommandLineOption batch(QStringLiteral("batch"),
+        QStringLiteral("Reads one beam a line from a CSV file (- for standard input) and writes CSV, or JSON "
+                       "lines with --json."),
+        QStringLiteral("file"));
+    const QCommandLineOption reportFile(QStringLiteral("report"),
+        QStringLiteral("Writes the HTML report of the beam as one self-contained file."),
+        QStringLiteral("file"));
+    const QCommandLineOption jobs({ QStringLiteral("j"), QStringLiteral("jobs") },
+        QStringLiteral("Threads that compute a batch (default: one a processor core, at most 8)."),
+        QStringLiteral("n"));
+    const QCommandLineOption unitSystem(QStringLiteral("units"),
+        QStringLiteral(
+            "The units of the inputs and results: consistent (nothing converted, the default), kN-m, "
+            "N-mm, kip-in or kip-ft."),
+        QStringLiteral("system"));
+    const QCommandLineOption forceUnit(
+        QStringLiteral("force"), QStringLiteral("The unit of W: N, kN, kip or lbf."), QStringLiteral("unit"));
+    const QCommandLineOption lengthUnit(QStringLiteral("length"),
+        QStringLiteral("The unit of L1, L2, L3 and x: mm, cm, m, in or ft."), QStringLiteral("unit"));
+    const QCommandLineOption sectionUnit(QStringLiteral("section"),
+        QStringLiteral("The length unit of Aw, Z and I (in its powers): mm, cm, m or in."),
+        QStringLiteral("unit"));
+    const QCommandLineOption elasticityUnit(QStringLiteral("elasticity"),
+        QStringLiteral("The unit of E: N/mm2, MPa, GPa, kN/m2 or ksi."), QStringLiteral("unit"));
+    parser.addOptions({ help, version, json, quiet, batch, reportFile, jobs, unitSystem, forceUnit,
+        lengthUnit, sectionUnit, elasticityUnit });
+
+    // The inputs in column order, each with what it means on the beam.
+    static const char* const meanings[columnCount] = {
+        "Support at A, the left end: none (or free), pin or fix.",
+        "Support at B, the right end: none (or free), pin or fix.",
+        "Point load W at L1 from A (default 0).",
+        "Position x of the results, from A.",
+        "Uniform load w over L2 (default 0).",
+        "Couple Mo at L1 from A (default 0).",
+        "Length L1 from A to the load.",
+        "Length L2: the loaded length, or from the load to B.",
+        "Length L3 from the end of the uniform load to B (default 0).",
+        "Shear area Aw.",
+        "Section modulus Z.",
+        "Second moment of area I.",
+        "Modulus of elasticity E.",
+    };
+    std::vector<QCommandLineOption> inputs;
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        inputs.emplace_back(QString::fromLatin1(columnName(c)), QString::fromLatin1(meanings[c]),
+            c < 2 ? QStringLiteral("support") : QStringLiteral("number"));
+        parser.addOption(inputs.back());
+    }
+
+    if (!parser.parse(arguments)) {
+        return usageError(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        std::string text;
+        appendUtf8(text, parser.helpText());
+        print(stdout, text);
+        return std::fflush(stdout) == 0 ? Computed : Failed;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, "spanlet-cli " SPANLET_VERSION "\n");
+        return std::fflush(stdout) == 0 ? Computed : Failed;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return usageError(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    }
+
+    // The units: a system, then any kind set on its own.
+    request::Units units;
+    if (parser.isSet(unitSystem)) {
+        const std::optional<request::Units> chosen = request::preset(parser.value(unitSystem));
+        if (!chosen) {
+            return usageError(
+                QStringLiteral("--units wants one of %1, not '%2'")
+                    .arg(request::presetNames().join(QStringLiteral(", ")), parser.value(unitSystem)));
+        }
+        units = *chosen;
+    }
+    const auto kind = [&](const QCommandLineOption& option, auto all, auto setUnit) -> bool {
+        if (!parser.isSet(option)) {
+            return true;
+        }
+        QString wanted = parser.value(option);
+        wanted.replace(QStringLiteral("2"), QStringLiteral("\u00b2"));
+        for (auto u : all) {
+            if (request::unitText(u) == wanted || request::unitText(u) == parser.value(option)) {
+                if (units.consistent) {
+                    units = *request::preset(QStringLiteral("N-mm"));
+                }
+                setUnit(u);
+                return true;
+            }
+        }
+        return false;
+    };
+    using request::ForceUnit;
+    using request::LengthUnit;
+    using request::StressUnit;
+    const bool unitsKnown =
+        kind(forceUnit,
+            std::initializer_list<ForceUnit> { ForceUnit::N, ForceUnit::kN, ForceUnit::kip, ForceUnit::lbf },
+            [&](ForceUnit u) { units.force = u; })
+        && kind(lengthUnit,
+            std::initializer_list<LengthUnit> {
+                LengthUnit::mm, LengthUnit::cm, LengthUnit::m, LengthUnit::in, LengthUnit::ft },
+            [&](LengthUnit u) { units.length = u; })
+        && kind(sectionUnit,
+            std::initializer_list<LengthUnit> {
+                LengthUnit::mm, LengthUnit::cm, LengthUnit::m, LengthUnit::in },
+            [&](LengthUnit u) { units.area = units.modulus = units.inertia = u; })
+        && kind(elasticityUnit,
+            std::initializer_list<StressUnit> {
+                StressUnit::N_mm2, StressUnit::MPa, StressUnit::GPa, StressUnit::kN_m2, StressUnit::ksi },
+            [&](StressUnit u) { units.elasticity = u; });
+    if (!unitsKnown) {
+        return usageError(QStringLiteral("a unit is not one of those --help lists"));
+    }
+
+    QStringList given;
+    for (const QCommandLineOption& o : inputs) {
+        if (parser.isSet(o)) {
+            given << QStringLiteral("--") + o.names().first();
+        }
+    }
+    if (parser.isSet(batch)) {
+        if (!given.isEmpty()) {
+            return usageError(QStringLiteral("--batch reads the beams from its file; %1 does not go with it")
+                                  .arg(given.join(QStringLiteral(", "))));
+        }
+        if (parser.isSet(reportFile)) {
+            return usageError(
+                QStringLiteral("--report writes the report of one beam; it does not go with --batch"));
+        }
+        BatchOptions options;
+        options.units = units;
+        options.json = parser.isSet(json);
+        options.quiet = parser.isSet(quiet);
+        options.jobs = std::min(QThread::idealThreadCount(), 8);
+        if (parser.isSet(jobs)) {
+            bool ok = false;
+            options.jobs = parser.value(jobs).toInt(&ok);
+            if (!ok || options.jobs < 1 || options.jobs > 256) {
+                return usageError(QStringLiteral("--jobs wants a whole number from 1 to 256, not '%1'")
+                                      .arg(parser.value(jobs)));
+            }
+        }
+        return runBatchFile(parser.value(batch), options);
+    }
+    if (parser.isSet(jobs)) {
+        return usageError(QStringLiteral("--jobs is for a batch; it needs --batch"));
+    }
+
+    Beam beam;
+    QStringList missing;
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        if (parser.isSet(inputs[c])) {
+            beam.texts[c] = parser.value(inputs[c]);
+        } else if (columnMayBeLeftOut(c)) {
+            beam.texts[c] = QStringLiteral("0");
+        } else {
+            missing << QStringLiteral("--") + QString::fromLatin1(columnName(c));
+        }
+    }
+    if (!missing.isEmpty()) {
+        return usageError(QStringLiteral("a beam needs %1").arg(missing.join(QStringLiteral(", "))));
+    }
+
+    request::RequestOptions options;
+    options.units = units;
+    options.sink =
+        parser.isSet(quiet) ? calculate::DiagnosticSink([](const std::string&) {}) : toStandardError;
+    const request::CalcRecord record = request::runCalculateRequest(calcInputs(beam), options);
+
+    std::string out;
+    if (parser.isSet(json)) {
+        appendJson(out, beam, record);
+        out += '\n';
+    } else if (record.ok()) {
+        out = tableText(record);
+    }
+    print(stdout, out);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        message(QStringLiteral("cannot write the results: %1").arg(systemError(errno)));
+        return Failed;
+    }
+    if (!record.ok()) {
+        if (!parser.isSet(json)) {
+            message(record.refusal->reason);
+        }
+        return SomeRefused;
+    }
+
+    if (parser.isSet(reportFile)) {
+        const Assets assets = embeddedAssets(record.pictureFolder);
+        if (!assets.missing.isEmpty()) {
+            message(QStringLiteral("the program lacks its data file %1").arg(assets.missing));
+            return Failed;
+        }
+        report::ReportData data;
+        data.record = record;
+        data.modelPicture = record.picture(request::Picture::Model);
+        const report::WriteOutcome written =
+            report::writeReport(parser.value(reportFile), report::selfContainedLines(data, assets.assets));
+        if (!written.ok) {
+            message(written.error);
+            return Failed;
+        }
+    }
+    return Computed;
+}
+
+} // namespace cli

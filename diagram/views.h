@@ -1,0 +1,17 @@
+#pragma once
+
+// The two kinds of view, drawn by draw() and drawEmpty(). Internal to diagram/.
+
+#include "diagram/diagram.h"
+#include "diagram/painting.h"
+
+namespace diagram {
+
+// The model's frame is the beam line: px() gives the column of a place on the beam.
+Frame drawModel(Painting& p, const beam::Solution& s, const Options& options);
+Drawn drawDiagram(Painting& p, const beam::Solution& s, View view, const Options& options);
+
+void drawEmptyModel(Painting& p, const QString& hint);
+void drawEmptyDiagram(Painting& p, View view, const QString& hint, const Options& options);
+
+} // namespace diagram

@@ -1,0 +1,106 @@
+#include "frontend/unitsdialog.h"
+
+#include "request/units.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace frontend {
+
+namespace {
+
+using request::ForceUnit;
+using request::LengthUnit;
+using request::MomentUnit;
+using request::StressUnit;
+
+constexpr ForceUnit forces[] = { ForceUnit::N, ForceUnit::kN, ForceUnit::kip, ForceUnit::lbf };
+constexpr LengthUnit lengths[] = { LengthUnit::mm, LengthUnit::cm, LengthUnit::m, LengthUnit::in,
+    LengthUnit::ft };
+constexpr StressUnit stresses[] = { StressUnit::N_mm2, StressUnit::MPa, StressUnit::GPa, StressUnit::kN_m2,
+    StressUnit::ksi };
+constexpr MomentUnit moments[] = { MomentUnit::N_mm, MomentUnit::kN_m, MomentUnit::kip_ft,
+    MomentUnit::kip_in };
+
+template <typename U, std::size_t N>
+QComboBox* chooser(const U (&all)[N], U current, const QString& suffix = {})
+{
+    auto* box = new QComboBox;
+    for (U u : all) {
+        box->addItem(request::unitText(u) + suffix, static_cast<int>(u));
+    }
+    box->setCurrentIndex(box->findData(static_cast<int>(current)));
+    return box;
+}
+
+template <typename U> U chosen(const QComboBox* box)
+{
+    return static_cast<U>(box->currentData().toInt());
+}
+
+} // namespace
+
+UnitsDialog::UnitsDialog(const request::Units& units, QWidget* parent)
+    : QDialog(parent)
+    , units_(units)
+{
+    setWindowTitle(tr("Units"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* form = new QFormLayout;
+    force_ = chooser(forces, units.force);
+    length_ = chooser(lengths, units.length);
+    area_ = chooser(lengths, units.area, QStringLiteral("\u00b2"));
+    modulus_ = chooser(lengths, units.modulus, QStringLiteral("\u00b3"));
+    inertia_ = chooser(lengths, units.inertia, QStringLiteral("\u2074"));
+    elasticity_ = chooser(stresses, units.elasticity);
+    shownForce_ = chooser(forces, units.shownForce);
+    shownMoment_ = chooser(moments, units.shownMoment);
+    shownStress_ = chooser(stresses, units.shownStress);
+    shownDeflection_ = chooser(lengths, units.shownDeflection);
+    form->addRow(tr("Forces W"), force_);
+    form->addRow(tr("Lengths L1, L2, L3, x"), length_);
+    form->addRow(tr("Shear area Aw"), area_);
+    form->addRow(tr("Section modulus Z"), modulus_);
+    form->addRow(tr("Inertia I"), inertia_);
+    form->addRow(tr("Elasticity E"), elasticity_);
+    form->addRow(new QLabel(tr("<b>Results shown in</b>")));
+    form->addRow(tr("Forces"), shownForce_);
+    form->addRow(tr("Moments"), shownMoment_);
+    form->addRow(tr("Stresses"), shownStress_);
+    form->addRow(tr("Deflections"), shownDeflection_);
+    auto* note = new QLabel(tr("w and Mo take the units of the forces and lengths. Changing a unit keeps the "
+                               "typed numbers and reads them in the new unit."));
+    note->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+    for (QComboBox* box : { force_, length_, area_, modulus_, inertia_, elasticity_, shownForce_,
+             shownMoment_, shownStress_, shownDeflection_ }) {
+        connect(box, &QComboBox::currentIndexChanged, this, &UnitsDialog::emitChosen);
+    }
+}
+
+void UnitsDialog::emitChosen()
+{
+    units_.consistent = false;
+    units_.force = chosen<ForceUnit>(force_);
+    units_.length = chosen<LengthUnit>(length_);
+    units_.area = chosen<LengthUnit>(area_);
+    units_.modulus = chosen<LengthUnit>(modulus_);
+    units_.inertia = chosen<LengthUnit>(inertia_);
+    units_.elasticity = chosen<StressUnit>(elasticity_);
+    units_.shownForce = chosen<ForceUnit>(shownForce_);
+    units_.shownMoment = chosen<MomentUnit>(shownMoment_);
+    units_.shownStress = chosen<StressUnit>(shownStress_);
+    units_.shownDeflection = chosen<LengthUnit>(shownDeflection_);
+    emit unitsChosen(units_);
+}
+
+} // namespace frontend

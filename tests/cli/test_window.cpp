@@ -1,0 +1,78 @@
+// The beams of every case through the real window, offscreen, against the
+// command line's batch: the window publishes the texts the batch writes, and
+// marks the fields that a refusal names.
+#include "cli_run.h"
+#include "support/gui_fixture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+class CliWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void the_window_gives_what_the_batch_gives();
+};
+
+void CliWindowTest::the_window_gives_what_the_batch_gives()
+{
+    const std::vector<cli::Beam> beams = clitest::beamsOfEveryCase();
+    QByteArray file = "A,B,W,x,w,Mo,L1,L2,L3,Aw,Z,I,E\n";
+    for (const cli::Beam& beam : beams) {
+        QStringList cells;
+        for (const QString& text : beam.texts) {
+            cells << QLatin1Char('"') + text + QLatin1Char('"');
+        }
+        file += cells.join(',').toUtf8() + '\n';
+    }
+    QTemporaryDir dir;
+    QFile f(dir.filePath("beams.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+    f.close();
+    const clitest::Run batch = clitest::runCli({ "--batch", f.fileName(), "--json", "--quiet" });
+    const QStringList lines = batch.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), static_cast<qsizetype>(beams.size()));
+
+    Window win;
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        const cli::Beam& beam = beams[i];
+        const QJsonObject o = QJsonDocument::fromJson(lines[static_cast<qsizetype>(i)].toUtf8()).object();
+        const QString tag = lines[static_cast<qsizetype>(i)].left(200);
+        Request r;
+        r.A = cli::supportChoice(beam.texts[0]);
+        r.B = cli::supportChoice(beam.texts[1]);
+        QString* const texts[] = { &r.W, &r.x, &r.w, &r.Mo, &r.L1, &r.L2, &r.L3, &r.Aw, &r.Z, &r.I, &r.E };
+        for (std::size_t c = 2; c < cli::columnCount; ++c) {
+            *texts[c - 2] = beam.texts[c];
+        }
+        setInputs(win, r);
+        const bool computed = win.screen->CalBtnClicked().has_value();
+        Window::closeAllPopups();
+        QVERIFY2(computed == (o["status"] == "ok"), qPrintable(tag));
+        if (!computed) {
+            QStringList fields;
+            for (const QJsonValue& v : o["fields"].toArray()) {
+                fields << v.toString();
+            }
+            QVERIFY2(win.screen->markedFields() == fields, qPrintable(tag));
+            continue;
+        }
+        QCOMPARE(win.screen->field("L"), o["L"].toString());
+        const request::CalcRecord& record = *win.screen->lastRecord();
+        QCOMPARE(record.caseCode, o["case"].toString());
+        for (request::Quantity q : request::quantities) {
+            const QJsonObject result = o["results"][request::name(q)].toObject();
+            QCOMPARE(win.screen->result(q), result["text"].toString());
+            QCOMPARE(record.result(q).formula, result["formula"].toString());
+        }
+        for (request::Auxiliary a : request::auxiliaries) {
+            QCOMPARE(record.auxiliary(a), o["auxiliary"][request::name(a)].toString());
+        }
+    }
+}
+
+SPANLET_GUI_TEST_MAIN(CliWindowTest)
+#include "test_window.moc"

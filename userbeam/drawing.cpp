@@ -1,0 +1,232 @@
+#include "userbeam/drawing.h"
+
+#include "diagram/number_text.h"
+#include "request/units.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace userbeam {
+
+using diagram::LabelKind;
+using diagram::View;
+using request::Quantity;
+
+namespace {
+
+constexpr View views[] = { View::Model, View::Shear, View::Moment, View::Deflection };
+
+// The result whose kind of value a view shows, for its display unit.
+Quantity shownAs(View view)
+{
+    switch (view) {
+    case View::Moment:
+        return Quantity::Mx;
+    case View::Deflection:
+        return Quantity::dx;
+    case View::Shear:
+    case View::Model:
+        break;
+    }
+    return Quantity::Sx;
+}
+
+QString magnitudeText(QString text)
+{
+    if (text.startsWith(QLatin1Char('-'))) {
+        text.remove(0, 1);
+    }
+    return text;
+}
+
+} // namespace
+
+Drawing::Drawing(
+    const request::CalcRecord& record, const request::BeamCase& beamCase, beam::Solution solution)
+    : m_record(record)
+    , m_case(beamCase)
+    , m_solution(std::move(solution))
+{
+}
+
+std::optional<Drawing> Drawing::of(const request::CalcRecord& record)
+{
+    const std::optional<request::BeamCase> beamCase = request::beamCaseOf(record);
+    if (!beamCase) {
+        return std::nullopt;
+    }
+    try {
+        return Drawing(record, *beamCase, beam::Solution(beamCase->beam, beamCase->load));
+    } catch (const beam::BeamError&) {
+        return std::nullopt;
+    }
+}
+
+QString Drawing::maximumPlace(beam::Quantity q) const
+{
+    const beam::Extreme& e = m_solution.extremes(q).largest();
+    if (e.value == 0) {
+        return {};
+    }
+    const request::Units& units = m_record.units;
+    const double L = request::lengthEntered(units, m_solution.length());
+    double from = request::lengthEntered(units, m_case.reading(e.x));
+    double to = request::lengthEntered(units, m_case.reading(e.to));
+    if (from > to) {
+        std::swap(from, to);
+    }
+    QString text = QStringLiteral("at x = %1").arg(diagram::numberText(from, L));
+    if (e.isStretch()) {
+        text += QStringLiteral(" to %1").arg(diagram::numberText(to, L));
+    }
+    if (const QString unit = request::unitOf(units, request::Labelled::L); !unit.isEmpty()) {
+        text += QLatin1Char(' ') + unit;
+    }
+    return text;
+}
+
+QString Drawing::labelText(const diagram::Label& label) const
+{
+    const beam::Quantity quantity = diagram::quantityOf(label.view);
+    const request::Units& units = m_record.units;
+    // The drawing's values in the record's display units.
+    const Quantity as = shownAs(label.view);
+    const double value = request::shown(units, as, label.value);
+    const double size = std::abs(request::shown(units, as, m_solution.extremes(quantity).largest().value));
+    // Either extreme may show the record's maximum (both do on a symmetric
+    // beam); the larger one also says where it lies.
+    const bool extreme = label.kind == LabelKind::Extreme;
+    std::vector<Quantity> shown;
+    switch (label.view) {
+    case View::Shear:
+        shown = label.kind == LabelKind::ValueAtX ? std::vector { Quantity::Sx }
+            : extreme                             ? std::vector { Quantity::Smax }
+            : label.kind == LabelKind::Support    ? std::vector { Quantity::R1, Quantity::R2 }
+                                                  : std::vector<Quantity> {};
+        break;
+    case View::Moment:
+        shown = label.kind == LabelKind::ValueAtX ? std::vector { Quantity::Mx }
+            : extreme                             ? std::vector { Quantity::Mmax }
+                                                  : std::vector<Quantity> {};
+        break;
+    case View::Deflection:
+        shown = label.kind == LabelKind::ValueAtX ? std::vector { Quantity::dx }
+            : extreme                             ? std::vector { Quantity::dmax }
+                                                  : std::vector<Quantity> {};
+        break;
+    case View::Model:
+        break;
+    }
+    // The record's values come from formulas that round as they go: a label
+    // shows one of them where they agree within that rounding.
+    const double tolerance = 0.01 + 3e-3 * size;
+    QString text;
+    for (Quantity q : shown) {
+        const request::Result& r = m_record.result(q);
+        if (r.value && std::abs(std::abs(value) - std::abs(*r.value)) <= tolerance) {
+            const QString magnitude = magnitudeText(r.text);
+            text = value < 0 && *r.value != 0 ? QStringLiteral("\u2212") + magnitude : magnitude;
+            break;
+        }
+    }
+    if (text.isEmpty()) {
+        text = diagram::numberText(value, size);
+    }
+    if (const QString unit = request::unitOf(units, as); !unit.isEmpty()) {
+        text += QLatin1Char(' ') + unit;
+    }
+    if (extreme && label.largest) {
+        text += QStringLiteral("  ") + maximumPlace(quantity);
+    }
+    return text;
+}
+
+Drawing::Drawn Drawing::draw(QPainter& painter, const QRectF& rect) const
+{
+    Drawn out;
+    const double h = rect.height() / 4;
+    for (int i = 0; i < 4; ++i) {
+        out.areas[static_cast<std::size_t>(i)] = QRectF(rect.left(), rect.top() + i * h, rect.width(), h);
+    }
+    diagram::Options o;
+    o.style = diagram::Style::forSize(out.areas[0].size());
+    o.section = m_case.sectionFromA;
+    o.sectionFromB = m_case.mirrored;
+    o.labelText = [this](const diagram::Label& l) { return labelText(l); };
+    const request::Units& units = m_record.units;
+    if (!units.consistent) {
+        // The model's numbers as entered, each with its unit.
+        const double L = m_record.entered(request::Labelled::L);
+        const auto withUnit = [](const QString& number, const QString& unit) {
+            return number + QLatin1Char(' ') + unit;
+        };
+        const request::Labelled load = m_case.load.kind == beam::LoadKind::Point ? request::Labelled::W
+            : m_case.load.kind == beam::LoadKind::Uniform                        ? request::Labelled::w
+                                                                                 : request::Labelled::Mo;
+        const double loadValue = std::abs(m_record.entered(load));
+        o.names.loads = { withUnit(diagram::numberText(loadValue, loadValue), request::unitOf(units, load)) };
+        const QString lengthUnit = request::unitOf(units, request::Labelled::L);
+        for (const beam::Piece& piece : m_solution.pieces()) {
+            const double length = request::lengthEntered(units, piece.to - piece.from);
+            o.names.segments.push_back(withUnit(diagram::numberText(length, L), lengthUnit));
+        }
+        const auto reaction = [&](Quantity q) {
+            const request::Result& r = m_record.result(q);
+            return r.value ? withUnit(magnitudeText(r.text), request::unitOf(units, q)) : QString();
+        };
+        o.names.reactionA = reaction(m_case.mirrored ? Quantity::R2 : Quantity::R1);
+        o.names.reactionB = reaction(m_case.mirrored ? Quantity::R1 : Quantity::R2);
+        o.names.section = QStringLiteral("x = ")
+            + withUnit(diagram::numberText(m_record.entered(request::Labelled::x), L), lengthUnit);
+    }
+    for (std::size_t i = 0; i < out.areas.size(); ++i) {
+        const diagram::Drawn drawn = diagram::draw(painter, out.areas[i], m_solution, views[i], o);
+        out.labels.insert(out.labels.end(), drawn.labels.begin(), drawn.labels.end());
+        if (i == 1) {
+            out.frame = drawn.frame;
+        }
+    }
+    // The section x through all four.
+    painter.save();
+    painter.setPen(QPen(o.style.marker, 1.5 * o.style.unit, Qt::DashLine));
+    const double cx = out.frame.px(m_case.sectionFromA);
+    painter.drawLine(QPointF(cx, out.areas.front().top()), QPointF(cx, out.areas.back().bottom()));
+    painter.restore();
+    return out;
+}
+
+QStringList Drawing::svg(QSizeF size) const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), size));
+    generator.setTitle(QStringLiteral("Your beam"));
+    generator.setDescription(QStringLiteral("The model and the shear, moment and deflection diagrams"));
+    {
+        QPainter painter(&generator);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, QRectF(QPointF(0, 0), size));
+    }
+    QString text = QString::fromUtf8(buffer.data());
+    // The generator sizes the drawing in millimetres at 72 dpi, wider than a
+    // printed page's column: the page sets the width, the view box the shape.
+    text.remove(QRegularExpression(QStringLiteral("<\\?xml[^>]*\\?>\\s*")));
+    text.replace(QRegularExpression(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\"")),
+        QStringLiteral("<svg width=\"100%\""));
+    // One font family is named; a generic one stands behind it.
+    text.replace(QRegularExpression(QStringLiteral("font-family=\"([^\"]*)\"")),
+        QStringLiteral("font-family=\"\\1, sans-serif\""));
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.prepend(QStringLiteral("<p class=\"short_txt1\"><span>&nbsp;Your beam&nbsp;</span></p>"));
+    lines.prepend(QStringLiteral("<div class=\"diagrams\">"));
+    lines.append(QStringLiteral("</div>"));
+    return lines;
+}
+
+} // namespace userbeam
