@@ -2,6 +2,7 @@
 
 #include "frontend/formloader.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
@@ -29,6 +30,17 @@ void ModalPopup::dismiss()
 {
     dismissing_ = true;
     close();
+}
+
+QList<ModalPopup*> ModalPopup::openPopups()
+{
+    QList<ModalPopup*> open;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* popup = qobject_cast<ModalPopup*>(w); popup != nullptr && popup->isVisible()) {
+            open << popup;
+        }
+    }
+    return open;
 }
 
 void ModalPopup::reject()

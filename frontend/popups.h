@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -18,6 +19,8 @@ class ModalPopup : public QDialog {
 public:
     ModalPopup(QWidget* window, const QString& title, double widthShare, double heightShare);
     void dismiss();
+    // The popups on the screen now.
+    static QList<ModalPopup*> openPopups();
 
 protected:
     void reject() override;

@@ -30,22 +30,11 @@ quint32 internAtom(xcb_connection_t* connection, const char* name)
 }
 #endif
 
-QList<ModalPopup*> openPopups()
-{
-    QList<ModalPopup*> open;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* popup = qobject_cast<ModalPopup*>(w); popup != nullptr && popup->isVisible()) {
-            open << popup;
-        }
-    }
-    return open;
-}
-
 // Dismisses every open popup, then closes the window; the last window
 // closed ends the event loop.
 void closeEverything(QWidget* window)
 {
-    for (ModalPopup* popup : openPopups()) {
+    for (ModalPopup* popup : ModalPopup::openPopups()) {
         popup->dismiss();
     }
     window->close();
@@ -84,7 +73,7 @@ bool CloseThroughPopups::nativeEventFilter(const QByteArray& eventType, void* me
         deleteWindowAtom_ = internAtom(x11->connection(), "WM_DELETE_WINDOW");
     }
     if (client->type != protocolsAtom_ || client->data.data32[0] != deleteWindowAtom_
-        || openPopups().isEmpty()) {
+        || ModalPopup::openPopups().isEmpty()) {
         return false;
     }
     // After this event has been handled, so that nothing closes under the

@@ -48,17 +48,6 @@ void say(const char* key, QString value)
     std::fflush(stdout);
 }
 
-QList<ModalPopup*> openPopups()
-{
-    QList<ModalPopup*> open;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* p = qobject_cast<ModalPopup*>(w); p != nullptr && p->isVisible()) {
-            open << p;
-        }
-    }
-    return open;
-}
-
 // Fills in a simply supported beam with a point load; the form rules then
 // show the four pictures of that case.
 void enterRequest(frontend::SpanletScreen* screen)
@@ -80,7 +69,7 @@ void reportPopups()
     QString dir = PopupMenu3::html_path();
     dir.chop(QStringLiteral("/report.html").size());
     bool plain = true;
-    const QList<ModalPopup*> open = openPopups();
+    const QList<ModalPopup*> open = ModalPopup::openPopups();
     for (ModalPopup* p : open) {
         QStringList texts;
         for (const QLabel* label : p->findChildren<QLabel*>()) {
@@ -96,7 +85,7 @@ void reportPopups()
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    say("closed", openPopups().isEmpty() ? QStringLiteral("yes") : QStringLiteral("no"));
+    say("closed", ModalPopup::openPopups().isEmpty() ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
 #ifdef SPANLET_HAVE_XCB
@@ -161,7 +150,7 @@ int main(int argc, char** argv)
         if (x11Close) {
 #ifdef SPANLET_HAVE_XCB
             new frontend::PopupHelp(&window);
-            say("holding", QString::number(openPopups().size()));
+            say("holding", QString::number(ModalPopup::openPopups().size()));
             if (!askX11ToClose(window)) {
                 say("x11", QStringLiteral("not on X11"));
                 window.close();
