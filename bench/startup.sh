@@ -7,7 +7,8 @@
 #
 # Each round runs the empty window, then every program warm (its data
 # directory unpacked by an earlier run) and cold (a fresh HOME). Medians and
-# ratios: warm / empty window, cold / warm, peak resident / empty window.
+# ratios: warm / empty window, cold / warm, peak resident (warm and cold) /
+# empty window.
 #
 # Usage: bench/startup.sh [-n ROUNDS] [-b BUILD_DIR] [NAME=PROGRAM ...]
 #   Without programs, the build's own spanlet is measured as "spanlet".
@@ -78,5 +79,5 @@ for name, _ in programs:
     w_t, w_m = med[name + " warm"]
     c_t, c_m = med[name + " cold"]
     print(f"{name}: warm {w_t / e_t:.2f} x empty window, cold {c_t / w_t:.2f} x warm, "
-          f"peak resident {max(w_m, c_m) / e_m:.2f} x empty window")
+          f"peak resident warm {w_m / e_m:.2f} and cold {c_m / e_m:.2f} x empty window")
 PY
