@@ -61,7 +61,20 @@ private slots:
     void a_bad_file_says_what_is_wrong_and_changes_nothing();
     void a_failed_save_keeps_the_earlier_file();
     void unsaved_changes_are_offered_exactly_when_there_are_some();
+    void no_browser_is_said_with_the_reports_place();
 };
+
+void CaseFileTest::no_browser_is_said_with_the_reports_place()
+{
+    // The offscreen platform starts no browser.
+    Window win;
+    setInputs(win, Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1" });
+    PopupOutput* output = win.screen->htmlBtnClicked();
+    QVERIFY(output != nullptr);
+    QTest::mouseClick(output->popup->findChild<QPushButton*>("openBtn"), Qt::LeftButton);
+    const QString said = output->popup->findChild<QLabel*>("htmlText")->text();
+    QCOMPARE(said, "No web browser could be started. The report is at " + PopupMenu3::html_path());
+}
 
 void CaseFileTest::save_and_open_give_back_the_same_screen()
 {
