@@ -12,15 +12,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace frontend {
 
@@ -63,6 +69,7 @@ void CaseDocument::buildMenus()
     file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { save(); });
     file->addAction(tr("Save &As…"), QKeySequence::SaveAs, this, [this] { saveAs(); });
     file->addAction(tr("Save &Report As…"), this, &CaseDocument::saveReportAs);
+    file->addAction(tr("Project &Details…"), this, &CaseDocument::editProjectTexts);
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &CaseDocument::quit);
     QMenu* edit = bar->addMenu(tr("&Edit"));
@@ -248,6 +255,34 @@ void CaseDocument::saveReportAs()
             showError(error);
         }
     });
+    dialog->open();
+}
+
+void CaseDocument::editProjectTexts()
+{
+    // The texts the report's heading shows; kept in the case file.
+    const request::CaseFile now = screen_->caseFile();
+    auto* dialog = new QDialog(window_);
+    dialog->setWindowTitle(tr("Project details"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* form = new QFormLayout;
+    auto* project = new QLineEdit(now.project);
+    auto* title = new QLineEdit(now.title);
+    auto* engineer = new QLineEdit(now.engineer);
+    auto* note = new QPlainTextEdit(now.note);
+    form->addRow(tr("Project"), project);
+    form->addRow(tr("Title"), title);
+    form->addRow(tr("Engineer"), engineer);
+    form->addRow(tr("Note"), note);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog, project, title, engineer, note] {
+        screen_->setProjectTexts(project->text(), title->text(), engineer->text(), note->toPlainText());
+        dialog->close();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
     dialog->open();
 }
 

@@ -40,6 +40,7 @@ public:
     void save(const std::function<void()>& afterSaved = {});
     void saveAs(const std::function<void()>& afterSaved = {});
     void saveReportAs();
+    void editProjectTexts();
     void quit();
 
     // Runs then at once when nothing is unsaved, else after the user has
