@@ -4,6 +4,7 @@
 #include "cli/beam.h"
 #include "cli/output.h"
 #include "report/selfcontained.h"
+#include "request/casefile.h"
 #include "request/units.h"
 
 #include <QCommandLineParser>
@@ -166,6 +167,8 @@ int run(const QStringList& arguments)
         parser.addOption(inputs.back());
     }
 
+    parser.addPositionalArgument(QStringLiteral("file"),
+        QStringLiteral("A case file (.spanlet) saved by the window."), QStringLiteral("[file]"));
     if (!parser.parse(arguments)) {
         return usageError(parser.errorText());
     }
@@ -179,9 +182,19 @@ int run(const QStringList& arguments)
         print(stdout, "spanlet-cli " SPANLET_VERSION "\n");
         return std::fflush(stdout) == 0 ? Computed : Failed;
     }
+    // "spanlet-cli FILE" computes a case file of the window.
+    std::optional<request::CaseFile> caseFile;
     if (!parser.positionalArguments().isEmpty()) {
-        return usageError(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        if (parser.positionalArguments().size() > 1) {
+            return usageError(
+                QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(1)));
+        }
+        const request::CaseFileRead read = request::readCaseFileAt(parser.positionalArguments().first());
+        if (!read.file) {
+            message(read.error);
+            return Failed;
+        }
+        caseFile = read.file;
     }
 
     // The units: a system, then any kind set on its own.
@@ -242,6 +255,10 @@ int run(const QStringList& arguments)
         }
     }
     if (parser.isSet(batch)) {
+        if (caseFile) {
+            return usageError(
+                QStringLiteral("--batch reads the beams from its file; a case file does not go with it"));
+        }
         if (!given.isEmpty()) {
             return usageError(QStringLiteral("--batch reads the beams from its file; %1 does not go with it")
                                   .arg(given.join(QStringLiteral(", "))));
@@ -271,8 +288,17 @@ int run(const QStringList& arguments)
 
     Beam beam;
     QStringList missing;
+    if (caseFile && !parser.isSet(unitSystem) && units.consistent) {
+        units = caseFile->units;
+    }
     for (std::size_t c = 0; c < columnCount; ++c) {
-        if (parser.isSet(inputs[c])) {
+        const QString column = QString::fromLatin1(columnName(c));
+        if (caseFile && !parser.isSet(inputs[c])) {
+            // The file's texts as typed; an option given beside it wins.
+            beam.texts[c] = column == QLatin1String("A") ? caseFile->inputs.A
+                : column == QLatin1String("B")           ? caseFile->inputs.B
+                                                         : caseFile->inputs.texts[c - 2];
+        } else if (parser.isSet(inputs[c])) {
             beam.texts[c] = parser.value(inputs[c]);
         } else if (columnMayBeLeftOut(c)) {
             beam.texts[c] = QStringLiteral("0");

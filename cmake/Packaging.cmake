@@ -29,6 +29,9 @@ install(FILES ${packaging_dir}/${SPANLET_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging_dir}/${SPANLET_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The case file type, so that a file manager opens .spanlet files with the program.
+install(FILES ${packaging_dir}/${SPANLET_APP_ID}.mime.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${SPANLET_APP_ID}.xml)
 install(DIRECTORY ${packaging_dir}/icons/hicolor
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 

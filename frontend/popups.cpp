@@ -140,7 +140,14 @@ PopupMenu3::PopupMenu3(QWidget* parent)
 // The report opens through the desktop's URL handler, never through a shell.
 void PopupMenu3::Open_html()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(html_path()));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(html_path())) || form_ == nullptr) {
+        return;
+    }
+    // Nothing could show the page: say so, and where the file is.
+    auto* text = control<QLabel>(form_, QStringLiteral("htmlText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setText(tr("No web browser could be started. The report is at %1").arg(html_path()));
 }
 
 void PopupController::popup_close()

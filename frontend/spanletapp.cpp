@@ -1,5 +1,6 @@
 #include "frontend/spanletapp.h"
 
+#include "frontend/casedocument.h"
 #include "frontend/dataunpack.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
@@ -34,13 +35,23 @@ SpanletScreen* SpanletApp::build()
     return screen;
 }
 
-int SpanletApp::run(const std::function<void(QMainWindow&)>& onShown)
+void SpanletApp::setUp()
 {
     window_.resize(initialWidth, initialHeight);
-    window_.setCentralWidget(build());
+    auto* screen = build();
+    window_.setCentralWidget(screen);
+    document_ = new CaseDocument(&window_, screen);
+}
+
+int SpanletApp::run(const std::function<void(QMainWindow&)>& onShown, const QString& file)
+{
+    setUp();
     window_.show();
     CloseThroughPopups closeFilter(&window_);
     QCoreApplication::instance()->installNativeEventFilter(&closeFilter);
+    if (!file.isEmpty()) {
+        QTimer::singleShot(0, &window_, [this, file] { document_->openPath(file); });
+    }
     if (onShown) {
         QTimer::singleShot(0, &window_, [this, onShown] { onShown(window_); });
     }
@@ -112,9 +123,11 @@ int spanletMain(int argc, char** argv, const std::function<void(QMainWindow&)>& 
         std::fprintf(stderr, "spanlet: %s\n", qPrintable(error));
     }
 
+    // "spanlet FILE" opens a case.
+    const QStringList arguments = QCoreApplication::arguments();
     SpanletApp spanlet;
     spanlet.showDataProblem(error);
-    return spanlet.run(onShown);
+    return spanlet.run(onShown, arguments.size() > 1 ? arguments.at(1) : QString());
 }
 
 } // namespace frontend

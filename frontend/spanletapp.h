@@ -9,6 +9,7 @@
 
 namespace frontend {
 
+class CaseDocument;
 class SpanletScreen;
 
 // The application: one window whose root is the one screen.
@@ -18,9 +19,13 @@ public:
     // the window's root.
     SpanletScreen* build();
 
+    // Builds the whole window: the screen, the menus and the case file.
+    void setUp();
     // Builds the window, shows it and runs the event loop until it closes.
-    // onShown, when given, runs once the window is on the screen.
-    int run(const std::function<void(QMainWindow&)>& onShown = {});
+    // onShown, when given, runs once the window is on the screen; file, when
+    // given, is the case to open.
+    int run(const std::function<void(QMainWindow&)>& onShown = {}, const QString& file = {});
+    CaseDocument* document() { return document_; }
 
     QMainWindow* window() { return &window_; }
 
@@ -31,6 +36,7 @@ public:
 
 private:
     QMainWindow window_;
+    CaseDocument* document_ = nullptr;
 };
 
 // Where one run's data files come from.

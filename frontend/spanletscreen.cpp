@@ -3,9 +3,9 @@
 #include "calculate/number.h"
 #include "frontend/beamview.h"
 #include "frontend/formloader.h"
-#include "frontend/settings.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
+#include "frontend/settings.h"
 #include "frontend/unitsdialog.h"
 #include "report/report.h"
 #include "request/formstate.h"
@@ -163,6 +163,14 @@ SpanletScreen::SpanletScreen(QWidget* parent)
         request::fromNames(programSettings()->value(QStringLiteral("units")).toStringList());
     setUnits(remembered.value_or(request::Units {}));
 
+    // Any change of an input or a support is a change to keep.
+    for (QLineEdit* edit : c.inputs) {
+        connect(edit, &QLineEdit::textChanged, this, [this] { setModified(true); });
+    }
+    for (QComboBox* picker : { c.A, c.B }) {
+        connect(picker, &QComboBox::currentTextChanged, this, [this] { setModified(true); });
+    }
+
     // "Your beam" follows the inputs while the user types.
     beamView_ = new BeamView(c.beamPage);
     c.beamPage->layout()->addWidget(beamView_);
@@ -221,6 +229,7 @@ SpanletScreen::SpanletScreen(QWidget* parent)
             connect(this, property.notifySignal(), this, sync);
         }
     }
+    modified_ = false;
 }
 
 QLineEdit* SpanletScreen::input(const QString& name) const
@@ -511,6 +520,64 @@ void SpanletScreen::copySelectionOrResults()
     copyResults();
 }
 
+request::CaseFile SpanletScreen::caseFile() const
+{
+    request::CaseFile file;
+    if (controls_) {
+        file.inputs = currentInputs();
+    }
+    file.units = options_.units;
+    file.project = project_;
+    file.title = title_;
+    file.engineer = engineer_;
+    file.note = note_;
+    return file;
+}
+
+void SpanletScreen::setCaseFile(const request::CaseFile& file)
+{
+    if (!controls_) {
+        return;
+    }
+    setUnits(file.units);
+    holdRules_ = true;
+    controls_->A->setCurrentText(file.inputs.A);
+    controls_->B->setCurrentText(file.inputs.B);
+    for (Field f : request::fields) {
+        controls_->input(f)->setText(file.inputs[f]);
+    }
+    holdRules_ = false;
+    on_bound_change();
+    on_text_L_change();
+    // The form rules may have written "0" where the case has no use for a
+    // field; the texts of the file stay what it holds otherwise.
+    project_ = file.project;
+    title_ = file.title;
+    engineer_ = file.engineer;
+    note_ = file.note;
+    setModified(false);
+}
+
+void SpanletScreen::setModified(bool modified)
+{
+    if (modified_ != modified) {
+        modified_ = modified;
+        emit modifiedChanged(modified);
+    }
+}
+
+void SpanletScreen::setProjectTexts(
+    const QString& project, const QString& title, const QString& engineer, const QString& note)
+{
+    if (project != project_ || title != title_ || engineer != engineer_ || note != note_) {
+        project_ = project;
+        title_ = title;
+        engineer_ = engineer;
+        note_ = note;
+        setModified(true);
+    }
+}
+
 QWidget* SpanletScreen::control(const QString& name) const
 {
     if (QWidget* edit = input(name)) {
@@ -627,6 +694,7 @@ void SpanletScreen::setUnits(const request::Units& units)
             setResultsCurrent(false);
         }
         scheduleLiveUpdate();
+        setModified(true);
         emit unitsChanged();
     }
 }
@@ -697,19 +765,29 @@ PopupHelp* SpanletScreen::HelpBtnClicked()
     return new PopupHelp(window());
 }
 
+report::ReportData SpanletScreen::reportData(const request::CalcRecord& record) const
+{
+    report::ReportData data;
+    data.record = record;
+    data.modelPicture = m_source_mode;
+    data.baseDir = reportBaseDir();
+    data.project = project_;
+    data.title = title_;
+    data.engineer = engineer_;
+    data.note = note_;
+    if (const std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(record)) {
+        data.diagrams = drawing->svg();
+    }
+    return data;
+}
+
 PopupOutput* SpanletScreen::htmlBtnClicked()
 {
     const std::optional<request::CalcRecord> record = calculate();
     if (!record) {
         return nullptr;
     }
-    report::ReportData data;
-    data.record = *record;
-    data.modelPicture = m_source_mode;
-    data.baseDir = reportBaseDir();
-    if (const std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(*record)) {
-        data.diagrams = drawing->svg();
-    }
+    const report::ReportData data = reportData(*record);
     const report::WriteOutcome written =
         report::writeReport(PopupMenu3::html_path(), report::reportLines(data));
     if (!written.ok) {
@@ -723,7 +801,7 @@ PopupOutput* SpanletScreen::htmlBtnClicked()
 
 void SpanletScreen::on_text_L_change()
 {
-    if (!controls_) {
+    if (!controls_ || holdRules_) {
         return;
     }
     const std::optional<QString> span =
@@ -736,7 +814,7 @@ void SpanletScreen::on_text_L_change()
 
 void SpanletScreen::on_bound_change()
 {
-    if (!controls_) {
+    if (!controls_ || holdRules_) {
         return;
     }
     const ScreenControls& c = *controls_;

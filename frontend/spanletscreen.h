@@ -1,7 +1,9 @@
 #pragma once
 
 #include "frontend/screencontrols.h"
+#include "report/report.h"
 #include "request/calcrequest.h"
+#include "request/casefile.h"
 #include "request/record.h"
 
 #include <QHash>
@@ -116,6 +118,25 @@ public:
     // tab-separated text for a spreadsheet; empty before any calculation.
     QString resultsText() const;
 
+    // The beam as a case file: supports, input texts as typed, units and
+    // the project texts.
+    request::CaseFile caseFile() const;
+    // Sets every text of a case with the form rules held back, then runs
+    // them once; the screen is then unmodified.
+    void setCaseFile(const request::CaseFile& file);
+    // Inputs, supports, units or project texts changed since the last
+    // setCaseFile() or setModified(false); results do not count.
+    bool isModified() const { return modified_; }
+    void setModified(bool modified);
+    void setProjectTexts(
+        const QString& project, const QString& title, const QString& engineer, const QString& note);
+
+    // Runs the calculate request as the report button does: a refusal opens
+    // the error popup and gives nothing.
+    std::optional<request::CalcRecord> calculateForReport() { return calculate(); }
+    // A record's report: the model picture, the drawing, the project texts.
+    report::ReportData reportData(const request::CalcRecord& record) const;
+
     // "Your beam", the drawing of the beam as entered; nullptr without a layout.
     BeamView* beamView() const { return beamView_; }
 
@@ -140,6 +161,7 @@ public slots:
 
 signals:
     void unitsChanged();
+    void modifiedChanged(bool modified);
     void AChanged();
     void BChanged();
     void WChanged();
@@ -219,6 +241,9 @@ private:
     bool resultsCurrent_ = true;
     bool spanCurrent_ = true;
     bool livePending_ = false;
+    bool holdRules_ = false; // while a case file's texts are set
+    bool modified_ = false;
+    QString project_, title_, engineer_, note_;
     BeamView* beamView_ = nullptr;
     bool mirrored_ = false;
     std::array<QString, 11> fieldBase_;

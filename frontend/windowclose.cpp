@@ -3,6 +3,7 @@
 #include "frontend/popups.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QWidget>
@@ -30,12 +31,32 @@ quint32 internAtom(xcb_connection_t* connection, const char* name)
 }
 #endif
 
-// Dismisses every open popup, then closes the window; the last window
-// closed ends the event loop.
+// The dialogs that block the window: the program's popups and any other
+// window-modal or application-modal dialog on the screen.
+QList<QDialog*> blockingDialogs()
+{
+    QList<QDialog*> open;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(w);
+            dialog != nullptr && dialog->isVisible() && dialog->windowModality() != Qt::NonModal) {
+            open << dialog;
+        }
+    }
+    return open;
+}
+
+// Dismisses the popups as their close control does and turns down any other
+// dialog as Escape does, then closes the window as the desktop asked (which
+// may still ask about unsaved changes); the last window closed ends the
+// event loop.
 void closeEverything(QWidget* window)
 {
-    for (ModalPopup* popup : ModalPopup::openPopups()) {
-        popup->dismiss();
+    for (QDialog* dialog : blockingDialogs()) {
+        if (auto* popup = qobject_cast<ModalPopup*>(dialog)) {
+            popup->dismiss();
+        } else {
+            dialog->reject();
+        }
     }
     window->close();
 }
@@ -73,7 +94,7 @@ bool CloseThroughPopups::nativeEventFilter(const QByteArray& eventType, void* me
         deleteWindowAtom_ = internAtom(x11->connection(), "WM_DELETE_WINDOW");
     }
     if (client->type != protocolsAtom_ || client->data.data32[0] != deleteWindowAtom_
-        || ModalPopup::openPopups().isEmpty()) {
+        || blockingDialogs().isEmpty()) {
         return false;
     }
     // After this event has been handled, so that nothing closes under the

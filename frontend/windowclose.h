@@ -8,10 +8,11 @@ class QWidget;
 namespace frontend {
 
 // Closing the main window through the desktop (its title bar's close, the
-// task bar) ends the program even while a popup is open. Qt drops a close
-// request to a window that a modal popup blocks, so the request is caught as
-// it arrives from the X server: the open popups are dismissed and the window
-// closes. Inactive on other platforms (offscreen, Wayland).
+// task bar) works even while a popup or another modal dialog is open. Qt
+// drops a close request to a window that a modal dialog blocks, so the
+// request is caught as it arrives from the X server: the popups and dialogs
+// are closed and the window closes as asked. Inactive on other platforms
+// (offscreen, Wayland).
 class CloseThroughPopups : public QAbstractNativeEventFilter {
 public:
     explicit CloseThroughPopups(QWidget* window);

@@ -74,8 +74,25 @@ QStringList reportLines(const ReportData& data)
           << QStringLiteral("<head>") << QStringLiteral("<meta charset=\"utf-8\">")
           << QStringLiteral("<link rel=\"stylesheet\" href=\"print.css\">")
           << QStringLiteral("<title>Cal.Report (Ver.0.1) </title>") << QStringLiteral("</head>")
-          << QStringLiteral("<body>") << QStringLiteral("<main>") << QStringLiteral("<h1></h1>")
-          << QStringLiteral("<div class=\"container\">") << QStringLiteral("<article class=\"model\">");
+          << QStringLiteral("<body>") << QStringLiteral("<main>") << QStringLiteral("<h1></h1>");
+    // The case's own heading, when it has one; outside texts, escaped.
+    QStringList heading;
+    const std::pair<const char*, const QString*> parts[] = { { "Project", &data.project },
+        { "Title", &data.title }, { "Engineer", &data.engineer } };
+    for (const auto& [label, text] : parts) {
+        if (!text->isEmpty()) {
+            heading << QString::fromLatin1(label) + QStringLiteral(": ") + text->toHtmlEscaped();
+        }
+    }
+    if (!heading.isEmpty()) {
+        lines << QStringLiteral("<p class=\"case_heading\">") + heading.join(QStringLiteral(" &middot; "))
+                + QStringLiteral("</p>");
+    }
+    if (!data.note.isEmpty()) {
+        lines << QStringLiteral("<p class=\"case_note\">") + data.note.toHtmlEscaped()
+                + QStringLiteral("</p>");
+    }
+    lines << QStringLiteral("<div class=\"container\">") << QStringLiteral("<article class=\"model\">");
 
     const QString picture = pictureReference(data.baseDir, data.modelPicture);
     // An img needs a non-empty src to be valid HTML; before any diagram set

@@ -20,6 +20,8 @@ struct ReportData {
     QString modelPicture;
     // The directory that holds report.html and print.css.
     QString baseDir;
+    // The case's project texts, shown under the title when set.
+    QString project, title, engineer, note;
     // The drawing of the beam with its numbers, as lines of HTML (an inline
     // SVG block); placed after the notes, where printing starts a new page.
     QStringList diagrams;

@@ -3,6 +3,7 @@
 // screenshot. Usage: screenshots OUTPUT_DIR [DATA_DIR] (offscreen or under
 // Xvfb); the data files and the report of the last state go to DATA_DIR,
 // a temporary folder when none is given.
+#include "frontend/casedocument.h"
 #include "frontend/popups.h"
 #include "frontend/spanletapp.h"
 #include "frontend/spanletscreen.h"
@@ -93,9 +94,9 @@ int main(int argc, char** argv)
     if (const QStringList wh = qEnvironmentVariable("SPANLET_SCREENSHOT_SIZE").split('x'); wh.size() == 2) {
         size = QSize(wh[0].toInt(), wh[1].toInt());
     }
+    spanlet.setUp();
     window->resize(size);
-    auto* screen = spanlet.build();
-    window->setCentralWidget(screen);
+    auto* screen = qobject_cast<SpanletScreen*>(window->centralWidget());
     window->show();
     save(window, out, "window-start");
 
@@ -147,6 +148,13 @@ int main(int argc, char** argv)
     units->close();
     screen->htmlBtnClicked();
     lastPopup()->dismiss();
+    // The unsaved-changes prompt of a changed case.
+    spanlet.document()->newCase();
+    settle();
+    if (QWidget* prompt = window->findChild<QWidget*>(QStringLiteral("unsavedChanges"))) {
+        saveWithPopup(window, prompt, out, "popup-unsaved-changes");
+        prompt->close();
+    }
     settle();
     return 0;
 }

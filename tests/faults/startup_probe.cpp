@@ -14,8 +14,9 @@
 //   quit       "yes" once the event loop has ended
 //
 // Arguments: "report" clicks the report button of a filled-in request;
-// "x11-close" opens the help popup and asks the X server to close the main
-// window, as a desktop's close button does.
+// "x11-close popup" opens the help popup, "x11-close dialog" a window-modal
+// dialog of another kind, and asks the X server to close the main window, as
+// a desktop's close button does.
 #include "frontend/popups.h"
 #include "frontend/spanletapp.h"
 #include "frontend/spanletscreen.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -123,7 +125,10 @@ int main(int argc, char** argv)
 {
     const bool report = argc > 1 && std::strcmp(argv[1], "report") == 0;
     const bool x11Close = argc > 1 && std::strcmp(argv[1], "x11-close") == 0;
-    const int status = frontend::spanletMain(argc, argv, [report, x11Close](QMainWindow& window) {
+    const bool withDialog = argc > 2 && std::strcmp(argv[2], "dialog") == 0;
+    // The program itself is started without arguments (one would name a case
+    // file to open).
+    const int status = frontend::spanletMain(1, argv, [report, x11Close, withDialog](QMainWindow& window) {
         const auto* problem = window.findChild<QLabel*>(QStringLiteral("dataProblem"));
         say("notice", problem != nullptr ? problem->text() : QString());
         say("notice-detail", problem != nullptr ? problem->toolTip() : QString());
@@ -147,10 +152,20 @@ int main(int argc, char** argv)
             window.findChild<QPushButton*>(QStringLiteral("htmlBtn"))->click();
             reportPopups();
         }
+        // The inputs typed here are no case to keep: the window closes
+        // without asking to save them.
+        screen->setModified(false);
         if (x11Close) {
 #ifdef SPANLET_HAVE_XCB
-            new frontend::PopupHelp(&window);
-            say("holding", QString::number(ModalPopup::openPopups().size()));
+            if (withDialog) {
+                auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Question"),
+                    QStringLiteral("Go on?"), QMessageBox::Ok | QMessageBox::Cancel, &window);
+                box->open();
+            } else {
+                new frontend::PopupHelp(&window);
+            }
+            say("holding",
+                QApplication::activeModalWidget() != nullptr ? QStringLiteral("1") : QStringLiteral("0"));
             if (!askX11ToClose(window)) {
                 say("x11", QStringLiteral("not on X11"));
                 window.close();

@@ -358,7 +358,8 @@ class StartupFaultTest : public QObject {
 private slots:
     void planted_fault_is_met_safely_data();
     void planted_fault_is_met_safely();
-    void closing_the_window_through_the_desktop_quits_with_a_popup_open();
+    void closing_the_window_through_the_desktop_quits_with_a_popup_or_dialog_open_data();
+    void closing_the_window_through_the_desktop_quits_with_a_popup_or_dialog_open();
 };
 
 void StartupFaultTest::planted_fault_is_met_safely_data()
@@ -452,8 +453,16 @@ void StartupFaultTest::planted_fault_is_met_safely()
     }
 }
 
-void StartupFaultTest::closing_the_window_through_the_desktop_quits_with_a_popup_open()
+void StartupFaultTest::closing_the_window_through_the_desktop_quits_with_a_popup_or_dialog_open_data()
 {
+    QTest::addColumn<QString>("open");
+    QTest::newRow("the help popup") << "popup";
+    QTest::newRow("a window-modal dialog") << "dialog";
+}
+
+void StartupFaultTest::closing_the_window_through_the_desktop_quits_with_a_popup_or_dialog_open()
+{
+    QFETCH(QString, open);
     if (QStandardPaths::findExecutable("xvfb-run").isEmpty()) {
         QSKIP("xvfb-run is not installed");
     }
@@ -465,7 +474,8 @@ void StartupFaultTest::closing_the_window_through_the_desktop_quits_with_a_popup
         s.environment << "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS")
                 + ":strict_string_checks=0:detect_leaks=0";
     }
-    const ProbeRun run = runProbe(s, { "x11-close" }, { "xvfb-run", "-a", "-s", "-screen 0 1280x720x24" });
+    const ProbeRun run =
+        runProbe(s, { "x11-close", open }, { "xvfb-run", "-a", "-s", "-screen 0 1280x720x24" });
     const QMultiMap<QString, QString> said = parse(run.output);
     const QString log = QString::fromUtf8(run.output + run.errors);
     if (said.contains("x11")) {

@@ -84,6 +84,7 @@ expected=(
     usr/bin/spanlet-cli
     usr/share/applications/$app_id.desktop
     usr/share/metainfo/$app_id.metainfo.xml
+    usr/share/mime/packages/$app_id.xml
     usr/share/icons/hicolor/scalable/apps/$app_id.svg
     usr/share/man/man1/spanlet.1.gz
     usr/share/man/man1/spanlet-cli.1.gz
@@ -148,8 +149,14 @@ fi
 entry() {
     sed -n "s/^$1=//p" "$desktop"
 }
-[ "$(entry Exec)" = spanlet ] && [ -x "$root/usr/bin/$(entry Exec)" ] \
-    || fail "desktop entry Exec '$(entry Exec)' is not the installed executable"
+# The program, given the file a file manager opens with it.
+exec_program=$(entry Exec | cut -d' ' -f1)
+[ "$(entry Exec)" = "spanlet %f" ] && [ -x "$root/usr/bin/$exec_program" ] \
+    || fail "desktop entry Exec '$(entry Exec)' is not the installed executable with its file"
+grep -q '^MimeType=application/x-spanlet-case;$' "$desktop" \
+    || fail "desktop entry does not open case files"
+grep -q 'glob pattern="\*.spanlet"' "$root/usr/share/mime/packages/$app_id.xml" 2>/dev/null \
+    || fail "the case file type is not registered"
 [ "$(entry Icon)" = "$app_id" ] || fail "desktop entry Icon '$(entry Icon)' is not $app_id"
 [ "$(entry Name)" = Spanlet ] || fail "desktop entry Name '$(entry Name)'"
 [ "$(entry GenericName)" = "Beam calculator" ] || fail "desktop entry GenericName '$(entry GenericName)'"

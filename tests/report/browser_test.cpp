@@ -8,6 +8,7 @@
 
 #include "calculate/calculate.h"
 #include "report/report.h"
+#include "report/selfcontained.h"
 #include "request/calcrequest.h"
 #include "userbeam/drawing.h"
 
@@ -407,6 +408,43 @@ TEST_P(Browser, shows_the_report_and_prints_it_on_a4_with_the_diagrams_on_a_page
         data->baseDir = dest;
         report::writeReport(report::reportPath(dest), report::reportLines(*data));
     }
+}
+
+// The self-contained report, alone in a folder: its stylesheet (the page
+// break before the diagrams) and its picture come from inside the file.
+TEST(SelfContained, renders_and_prints_from_a_folder_with_nothing_else_in_it)
+{
+    std::optional<report::ReportData> data =
+        fromEngine("pp10", { .x = 3, .w = 2, .L1 = 2, .L2 = 4, .L3 = 2 });
+    ASSERT_TRUE(data.has_value());
+    const QString source = QStringLiteral(SPANLET_SOURCE_DIR);
+    report::EmbeddedAssets assets;
+    QFile css(source + "/resources/print.css");
+    QFile png(source + "/resources/image/pp10/01.png");
+    ASSERT_TRUE(css.open(QIODevice::ReadOnly) && png.open(QIODevice::ReadOnly));
+    assets.stylesheet = css.readAll();
+    assets.modelPicture = png.readAll();
+    QTemporaryDir alone;
+    const QString path = alone.filePath("beam.html");
+    ASSERT_TRUE(report::writeReport(path, report::selfContainedLines(*data, assets)).ok);
+    ASSERT_EQ(QDir(alone.path()).entryList(QDir::Files), QStringList { "beam.html" });
+
+    const QString pdf =
+        QDir::temp().filePath("spanlet-selfcontained-%1.pdf").arg(QCoreApplication::applicationPid());
+    const ProcessRun printed = runChromium({ "--no-pdf-header-footer", "--print-to-pdf=" + pdf,
+        QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) });
+    ASSERT_TRUE(printed.finished);
+    const ProcessRun info = run("pdfinfo", { pdf });
+    EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(R"(Pages:\s+2\n)")))
+        << info.out.toStdString();
+    const ProcessRun text = run("pdftotext", { pdf, "-" });
+    const QString words = QString::fromUtf8(text.out);
+    EXPECT_TRUE(words.contains("R1 = " + data->record.result(request::Quantity::R1).text));
+    EXPECT_TRUE(words.contains("Shear force V"));
+    const ProcessRun images = run("pdfimages", { "-list", pdf });
+    EXPECT_GE(QString::fromUtf8(images.out).count(QRegularExpression(R"(\n\s*\d+\s+\d+\s+image)")), 1)
+        << "the model picture did not load: " << images.out.toStdString();
+    QFile::remove(pdf);
 }
 
 const Inputs distributed { .x = 3, .w = 2, .L1 = 2, .L2 = 4, .L3 = 2 };

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "request/casefile.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QMainWindow;
+class QMenu;
+
+namespace frontend {
+
+class SpanletScreen;
+
+// The beam of the window as a case file, and the menus that keep it: File
+// (New, Open…, Open Recent, Save, Save As…, Save Report As…, Quit), Edit
+// (Copy results) and Help. Unsaved changes are offered for saving before
+// they would be lost; no dialog or prompt waits (they are opened).
+class CaseDocument : public QObject {
+    Q_OBJECT
+public:
+    CaseDocument(QMainWindow* window, SpanletScreen* screen);
+
+    // The open case file, empty for a new case.
+    const QString& path() const { return path_; }
+    QStringList recentFiles() const;
+
+    // What the menu's dialogs do once a path is chosen, each giving the
+    // message it showed in the error popup, empty when it went well.
+    QString openPath(const QString& path);
+    QString saveTo(const QString& path);
+    QString saveReportTo(const QString& path);
+
+    // The menu's actions.
+    void newCase();
+    void open();
+    void save(const std::function<void()>& afterSaved = {});
+    void saveAs(const std::function<void()>& afterSaved = {});
+    void saveReportAs();
+    void editProjectTexts();
+    void quit();
+
+    // Runs then at once when nothing is unsaved, else after the user has
+    // saved or discarded the changes (not at all when cancelled).
+    void whenChangesAreDealtWith(const std::function<void()>& then);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void fillRecent(QMenu* menu);
+    void remember(const QString& path);
+    void updateTitle();
+    void showError(const QString& message);
+
+    QMainWindow* window_;
+    SpanletScreen* screen_;
+    QString path_;
+    request::CaseFile blank_; // what New starts from
+    bool closing_ = false;
+};
+
+} // namespace frontend

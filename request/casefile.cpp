@@ -1,0 +1,177 @@
+#include "request/casefile.h"
+
+#include "request/numberparse.h"
+#include "request/units.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace request {
+
+namespace {
+
+const QString formatName = QStringLiteral("spanlet-case");
+constexpr int formatVersion = 1;
+
+const char* const projectKeys[] = { "project", "title", "engineer", "note" };
+
+QString* projectText(CaseFile& f, int i)
+{
+    QString* texts[] = { &f.project, &f.title, &f.engineer, &f.note };
+    return texts[i];
+}
+
+CaseFileRead failed(const QString& why)
+{
+    return { std::nullopt, why };
+}
+
+} // namespace
+
+QByteArray caseFileBytes(const CaseFile& file)
+{
+    QJsonObject supports { { QStringLiteral("A"), file.inputs.A }, { QStringLiteral("B"), file.inputs.B } };
+    QJsonObject inputs;
+    for (Field f : fields) {
+        inputs.insert(QString::fromLatin1(name(f)), file.inputs[f]);
+    }
+    QJsonObject root { { QStringLiteral("format"), formatName }, { QStringLiteral("version"), formatVersion },
+        { QStringLiteral("supports"), supports }, { QStringLiteral("inputs"), inputs },
+        { QStringLiteral("units"), QJsonArray::fromStringList(toNames(file.units)) } };
+    CaseFile copy = file;
+    for (int i = 0; i < 4; ++i) {
+        if (!projectText(copy, i)->isEmpty()) {
+            root.insert(QString::fromLatin1(projectKeys[i]), *projectText(copy, i));
+        }
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+CaseFileRead readCaseFile(const QByteArray& bytes)
+{
+    if (bytes.size() > caseFileLimit) {
+        return failed(QStringLiteral("The file is larger than 1 MiB: it is not a Spanlet case."));
+    }
+    if (bytes.trimmed().isEmpty()) {
+        return failed(QStringLiteral("The file is empty."));
+    }
+    QJsonParseError error {};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        return failed(QStringLiteral("The file is damaged: it is not JSON (%1 at byte %2).")
+                          .arg(error.errorString())
+                          .arg(error.offset));
+    }
+    const QJsonObject root = doc.object();
+    if (!doc.isObject() || root.value(QStringLiteral("format")).toString() != formatName) {
+        return failed(QStringLiteral("The file is not a Spanlet case."));
+    }
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble())
+        || version.toDouble() < 1) {
+        return failed(QStringLiteral("The case file has no valid format version."));
+    }
+    if (version.toInt() > formatVersion) {
+        return failed(
+            QStringLiteral("The case was saved by a newer Spanlet (format version %1); this one reads "
+                           "version %2.")
+                .arg(version.toInt())
+                .arg(formatVersion));
+    }
+    CaseFile file;
+    const QJsonValue supports = root.value(QStringLiteral("supports"));
+    const QJsonValue A = supports.toObject().value(QStringLiteral("A"));
+    const QJsonValue B = supports.toObject().value(QStringLiteral("B"));
+    if (!supports.isObject() || !A.isString() || !B.isString()) {
+        return failed(QStringLiteral("The case file lacks the supports A and B as texts."));
+    }
+    const QStringList choices = { QStringLiteral("None"), QStringLiteral("Pin"), QStringLiteral("Fix") };
+    if (!choices.contains(A.toString()) || !choices.contains(B.toString())) {
+        return failed(QStringLiteral("The supports must be None, Pin or Fix."));
+    }
+    file.inputs.A = A.toString();
+    file.inputs.B = B.toString();
+    const QJsonValue inputs = root.value(QStringLiteral("inputs"));
+    if (!inputs.isObject()) {
+        return failed(QStringLiteral("The case file lacks its inputs."));
+    }
+    for (Field f : fields) {
+        const QJsonValue text = inputs.toObject().value(QString::fromLatin1(name(f)));
+        if (!text.isString()) {
+            return failed(QStringLiteral("The case file lacks the input %1 as a text.")
+                              .arg(QString::fromLatin1(name(f))));
+        }
+        file.inputs[f] = text.toString();
+    }
+    const QJsonValue units = root.value(QStringLiteral("units"));
+    QStringList unitNames;
+    for (const QJsonValue& u : units.toArray()) {
+        unitNames << u.toString();
+    }
+    const std::optional<Units> read = units.isArray() ? fromNames(unitNames) : std::nullopt;
+    if (!read) {
+        return failed(QStringLiteral("The case file's units are not ones Spanlet knows."));
+    }
+    file.units = *read;
+    for (int i = 0; i < 4; ++i) {
+        const QJsonValue v = root.value(QString::fromLatin1(projectKeys[i]));
+        if (!v.isUndefined() && !v.isString()) {
+            return failed(
+                QStringLiteral("The case file's %1 is not a text.").arg(QString::fromLatin1(projectKeys[i])));
+        }
+        *projectText(file, i) = v.toString();
+    }
+    // What the form can hold: one load, and L3 at 0 for a point load or a couple.
+    const auto nonZero = [&](Field f) {
+        const std::optional<double> v = parseNumber(file.inputs[f]);
+        return !v || *v != 0;
+    };
+    const int loads = int(nonZero(Field::W)) + int(nonZero(Field::w)) + int(nonZero(Field::Mo));
+    if (loads > 1) {
+        return failed(QStringLiteral("The case has more than one load (W, w, Mo); the form holds one."));
+    }
+    if ((nonZero(Field::W) || nonZero(Field::Mo)) && !nonZero(Field::w) && nonZero(Field::L3)) {
+        return failed(
+            QStringLiteral("The case has L3 with a point load or a couple; the form holds L3 at 0 then."));
+    }
+    return { file, {} };
+}
+
+CaseFileRead readCaseFileAt(const QString& path)
+{
+    // Opened without waiting, then checked to be a regular file: a FIFO or a
+    // device is never read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return failed(QStringLiteral("%1 cannot be opened: %2.")
+                          .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    struct stat st { };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return failed(QStringLiteral("%1 is not a file.").arg(QFileInfo(path).fileName()));
+    }
+    if (st.st_size > caseFileLimit) {
+        ::close(fd);
+        return failed(QStringLiteral("The file is larger than 1 MiB: it is not a Spanlet case."));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failed(QStringLiteral("%1 cannot be read.").arg(QFileInfo(path).fileName()));
+    }
+    return readCaseFile(file.read(caseFileLimit + 1));
+}
+
+} // namespace request
