@@ -9,13 +9,16 @@
 #include <QHash>
 #include <QMap>
 #include <QResource>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <fcntl.h>
 #include <map>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -178,6 +181,25 @@ std::optional<safefile::Fd> ensureFolder(int parent, const QByteArray& name, boo
     return safefile::openSubdirectory(parent, name, failure);
 }
 
+// The compiled-in copy of a file is read once, at a first start or a
+// repair; its memory pages are given back afterwards, so that all the data
+// does not stay resident for the rest of the run (read again, the pages come
+// back from the executable). Only whole pages inside the file's data, which
+// is read-only, are given back.
+void giveBack(const QResource& resource)
+{
+    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.data() == nullptr) {
+        return;
+    }
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(resource.data());
+    const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
+    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(resource.size())) & ~(page - 1);
+    if (last > first) {
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    }
+}
+
 } // namespace
 
 UnpackOutcome unpackData(const QString& dir)
@@ -255,6 +277,7 @@ UnpackOutcome unpackData(const QString& dir)
             continue;
         }
         const QByteArray shipped = resource.uncompressedData();
+        const auto release = qScopeGuard([&resource] { giveBack(resource); });
         if (exists && S_ISREG(st.st_mode) && st.st_size == shipped.size()) {
             const std::optional<QByteArray> current =
                 safefile::readRegular(at, f.name, shipped.size(), nullptr);
