@@ -687,7 +687,11 @@ void SpanletScreen::setUnits(const request::Units& units)
     }
     chooser->setCurrentIndex(chooser->findData(name));
     refreshLabels();
-    programSettings()->setValue(QStringLiteral("units"), request::toNames(units));
+    // Written only when the choice changes, not at every start.
+    const std::unique_ptr<QSettings> settings = programSettings();
+    if (settings->value(QStringLiteral("units")).toStringList() != request::toNames(units)) {
+        settings->setValue(QStringLiteral("units"), request::toNames(units));
+    }
     if (changed) {
         // The typed texts stay and are read in the new units.
         if (!m_R1.isEmpty()) {
