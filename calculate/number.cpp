@@ -130,7 +130,7 @@ std::string numberTextShifted(double v, int shift)
     }
     char quick[32];
     char* quickEnd = nullptr;
-    if ((shift == 0 || v == 0) && fewPlacesText(v, quick, &quickEnd)) {
+    if (shift == 0 && fewPlacesText(v, quick, &quickEnd)) {
         return std::string(quick, quickEnd);
     }
     if (v == 0) {

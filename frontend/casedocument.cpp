@@ -5,6 +5,7 @@
 #include "frontend/settings.h"
 #include "frontend/spanletscreen.h"
 #include "report/report.h"
+#include "report/safefile.h"
 #include "report/selfcontained.h"
 #include "request/units.h"
 #include "userbeam/drawing.h"
@@ -149,15 +150,11 @@ QString CaseDocument::openPath(const QString& path)
 
 QString CaseDocument::saveTo(const QString& path)
 {
-    QStringList lines =
-        QString::fromUtf8(request::caseFileBytes(screen_->caseFile())).split(QLatin1Char('\n'));
-    while (!lines.isEmpty() && lines.last().isEmpty()) {
-        lines.removeLast();
-    }
     // A new file renamed over the path: a failure keeps the earlier file.
-    const report::WriteOutcome written = report::writeReport(path, lines);
-    if (!written.ok) {
-        const QString message = tr("The case was not saved. %1").arg(written.error);
+    if (const std::optional<safefile::Failure> failed =
+            safefile::replaceFile(path, request::caseFileBytes(screen_->caseFile()))) {
+        const QString message =
+            tr("The case was not saved. %1: %2").arg(QDir::toNativeSeparators(path), failed->reason);
         showError(message);
         return message;
     }

@@ -116,22 +116,10 @@ SpanletScreen::SpanletScreen(QWidget* parent)
 
     for (QLineEdit* edit : c.inputs) {
         connect(edit, &QLineEdit::returnPressed, this, &SpanletScreen::CalBtnClicked);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { unmark(edit); });
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { inputEdited(edit); });
     }
     for (QComboBox* picker : { c.A, c.B }) {
-        connect(picker, &QComboBox::currentTextChanged, this, [this, picker] { unmark(picker); });
-    }
-    // Results calculated for other inputs are marked until the next calculation.
-    const auto inputsChanged = [this] {
-        if (!m_R1.isEmpty()) {
-            setResultsCurrent(false);
-        }
-    };
-    for (QLineEdit* edit : c.inputs) {
-        connect(edit, &QLineEdit::textChanged, this, inputsChanged);
-    }
-    for (QComboBox* picker : { c.A, c.B }) {
-        connect(picker, &QComboBox::currentTextChanged, this, inputsChanged);
+        connect(picker, &QComboBox::currentTextChanged, this, [this, picker] { inputEdited(picker); });
     }
 
     // The names beside the inputs and results as the layout has them; the
@@ -163,23 +151,9 @@ SpanletScreen::SpanletScreen(QWidget* parent)
         request::fromNames(programSettings()->value(QStringLiteral("units")).toStringList());
     setUnits(remembered.value_or(request::Units {}));
 
-    // Any change of an input or a support is a change to keep.
-    for (QLineEdit* edit : c.inputs) {
-        connect(edit, &QLineEdit::textChanged, this, [this] { setModified(true); });
-    }
-    for (QComboBox* picker : { c.A, c.B }) {
-        connect(picker, &QComboBox::currentTextChanged, this, [this] { setModified(true); });
-    }
-
     // "Your beam" follows the inputs while the user types.
     beamView_ = new BeamView(c.beamPage);
     c.beamPage->layout()->addWidget(beamView_);
-    for (QLineEdit* edit : c.inputs) {
-        connect(edit, &QLineEdit::textChanged, this, &SpanletScreen::scheduleLiveUpdate);
-    }
-    for (QComboBox* picker : { c.A, c.B }) {
-        connect(picker, &QComboBox::currentTextChanged, this, &SpanletScreen::scheduleLiveUpdate);
-    }
     // A section chosen on the drawing is typed into x and calculated.
     connect(beamView_, &BeamView::sectionChosen, this, [this](const QString& xText) {
         controls_->input(Field::x)->setText(xText);
@@ -234,14 +208,8 @@ SpanletScreen::SpanletScreen(QWidget* parent)
 
 QLineEdit* SpanletScreen::input(const QString& name) const
 {
-    if (controls_) {
-        for (Field f : request::fields) {
-            if (name == QLatin1String(request::name(f))) {
-                return controls_->input(f);
-            }
-        }
-    }
-    return nullptr;
+    const std::optional<Field> f = request::fieldNamed(name.toStdString());
+    return controls_ && f ? controls_->input(*f) : nullptr;
 }
 
 QComboBox* SpanletScreen::support(const QString& name) const
@@ -308,6 +276,10 @@ void SpanletScreen::publish(const request::CalcRecord& record)
     last_ = record;
     setResultsCurrent(true);
     beamView_->setRecord(record);
+    // Where the maxima of this calculation lie, for the panel and the copy.
+    lastPlaces_ = { beamView_->maximumPlace(beam::Quantity::Shear),
+        beamView_->maximumPlace(beam::Quantity::Moment),
+        beamView_->maximumPlace(beam::Quantity::Deflection) };
     showMaximaPlaces();
     controls_->pictureTabs->setCurrentWidget(controls_->beamPage);
 }
@@ -414,6 +386,19 @@ request::CalcInputs SpanletScreen::currentInputs() const
     return in;
 }
 
+void SpanletScreen::inputEdited(QWidget* control)
+{
+    // The edit is answered: its refusal mark goes, results calculated for
+    // other inputs are marked not current, the case has a change to keep,
+    // and the drawing follows.
+    unmark(control);
+    if (!m_R1.isEmpty()) {
+        setResultsCurrent(false);
+    }
+    setModified(true);
+    scheduleLiveUpdate();
+}
+
 void SpanletScreen::scheduleLiveUpdate()
 {
     // The form rules' own writes come in the same burst; one update follows.
@@ -441,9 +426,9 @@ void SpanletScreen::liveUpdate()
 void SpanletScreen::showMaximaPlaces()
 {
     const bool shown = !m_R1.isEmpty();
-    controls_->smaxAt->setText(shown ? beamView_->maximumPlace(beam::Quantity::Shear) : QString());
-    controls_->mmaxAt->setText(shown ? beamView_->maximumPlace(beam::Quantity::Moment) : QString());
-    controls_->dmaxAt->setText(shown ? beamView_->maximumPlace(beam::Quantity::Deflection) : QString());
+    controls_->smaxAt->setText(shown ? lastPlaces_[0] : QString());
+    controls_->mmaxAt->setText(shown ? lastPlaces_[1] : QString());
+    controls_->dmaxAt->setText(shown ? lastPlaces_[2] : QString());
 }
 
 QString SpanletScreen::resultsText() const
@@ -452,20 +437,17 @@ QString SpanletScreen::resultsText() const
         return {};
     }
     const request::CalcRecord& r = *last_;
-    const std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(r);
-    const auto place = [&](Quantity q) -> QString {
-        if (!drawing) {
-            return {};
-        }
+    // The places of the maxima of this calculation.
+    const auto place = [this](Quantity q) -> QString {
         switch (q) {
         case Quantity::Smax:
         case Quantity::Taumax:
-            return drawing->maximumPlace(beam::Quantity::Shear);
+            return lastPlaces_[0];
         case Quantity::Mmax:
         case Quantity::Sgmmax:
-            return drawing->maximumPlace(beam::Quantity::Moment);
+            return lastPlaces_[1];
         case Quantity::dmax:
-            return drawing->maximumPlace(beam::Quantity::Deflection);
+            return lastPlaces_[2];
         default:
             return {};
         }

@@ -225,6 +225,7 @@ private:
     void setSpanCurrent(bool current);
     // The live drawing: the request on the inputs as they stand, through a
     // silent sink, once after a burst of changes.
+    void inputEdited(QWidget* control);
     void scheduleLiveUpdate();
     void liveUpdate();
     request::CalcInputs currentInputs() const;
@@ -238,6 +239,7 @@ private:
     QHash<QLabel*, QPixmap> pictures_; // unscaled picture of each picture view
     std::array<QString, 4> shownPaths_;
     QList<QWidget*> marked_;
+    std::array<QString, 3> lastPlaces_; // of Smax, Mmax and dmax of the last calculation
     bool resultsCurrent_ = true;
     bool spanCurrent_ = true;
     bool livePending_ = false;

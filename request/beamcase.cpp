@@ -23,14 +23,6 @@ beam::Support supportOf(calculate::End end)
 
 } // namespace
 
-std::vector<double> BeamCase::edges() const
-{
-    std::vector<double> at { 0.0, beam.length, load.start, load.end };
-    std::sort(at.begin(), at.end());
-    at.erase(std::unique(at.begin(), at.end()), at.end());
-    return at;
-}
-
 std::optional<BeamCase> beamCaseOf(const CalcRecord& record)
 {
     if (!record.ok()) {

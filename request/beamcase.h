@@ -4,7 +4,6 @@
 #include "request/record.h"
 
 #include <optional>
-#include <vector>
 
 namespace request {
 
@@ -20,8 +19,6 @@ struct BeamCase {
 
     // A position from A in the record's own reading, and back.
     double reading(double fromA) const { return mirrored ? beam.length - fromA : fromA; }
-    // The places where the supports and the load's edges stand, from A.
-    std::vector<double> edges() const;
 };
 
 // None for a refused record or one whose case has no single load.

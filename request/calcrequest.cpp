@@ -126,7 +126,8 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
             continue;
         }
         v[static_cast<std::size_t>(f)] = *parsed;
-        typed[static_cast<std::size_t>(f)] = *parseNumber(in[f]);
+        // As entered: the same number unless a unit converted it.
+        typed[static_cast<std::size_t>(f)] = units.consistent ? *parsed : *parseNumber(in[f]);
     }
     if (!unparsed.isEmpty()) {
         const QString also = unparsed.size() > 1

@@ -22,16 +22,6 @@ template <std::size_t N> bool parseAll(const std::array<const QString*, N>& text
     return true;
 }
 
-Field fieldNamed(std::string_view n)
-{
-    for (Field f : fields) {
-        if (n == name(f)) {
-            return f;
-        }
-    }
-    return Field::W;
-}
-
 } // namespace
 
 std::optional<FormState> formStateFor(const QString& A, const QString& B, const QString& W, const QString& w,
@@ -63,7 +53,7 @@ std::optional<FormState> formStateFor(const QString& A, const QString& B, const 
     state.pictureFolder =
         QString::fromLatin1(entry->pictureFolder.data(), qsizetype(entry->pictureFolder.size()));
     for (std::string_view zeroed : entry->zeroed) {
-        state.zeroed << fieldNamed(zeroed);
+        state.zeroed << *fieldNamed(zeroed); // the catalogue names fields only
     }
     state.disabled = state.zeroed;
     state.mirrored = entry->mirrored;

@@ -78,6 +78,17 @@ inline Quantity quantityNamed(std::string_view n)
     return Quantity::R1;
 }
 
+// The field of a name ("W", "L1"); none for any other name.
+inline std::optional<Field> fieldNamed(std::string_view n)
+{
+    for (Field f : fields) {
+        if (n == name(f)) {
+            return f;
+        }
+    }
+    return std::nullopt;
+}
+
 // "./image/<folder>/0N.png", relative to the resource directory: the model
 // (1), shear (2), moment (3) and deflection (4) pictures of a diagram set.
 inline QString picturePath(const QString& folder, Picture picture)

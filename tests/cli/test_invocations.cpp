@@ -15,6 +15,23 @@ namespace {
 
 using clitest::runCli;
 
+// The 6 m steel beam under 10 kN at mid-span, in kN and m, as the table shows it.
+const QString steelBeamTable = QString::fromUtf8(
+    "case pp1, L = 6.0\n"
+    "\n"
+    "R1      5.0 kN     R1 = W * L2 / L\n"
+    "R2      5.0 kN     R2 = W * L1 / L\n"
+    "Sx      5.0 kN     Sx = max{abs(R1), abs(R2)} : [x=L1, either side]\n"
+    "Mx      15.0 kN\u00b7m  Mx = abs(-W * L2 * x / L)\n"
+    "Taux    2.08 MPa   Taux = Sx / Aw\n"
+    "Sgmx    30.0 MPa   Sgmx = Mx / Z\n"
+    "dx      2.68 mm    dx = W*L*L2*x/6EI * (1-L2^2/L^2-x^2/L^2)\n"
+    "Smax    5.0 kN     Smax = abs{max(R1, R2)}\n"
+    "Mmax    15.0 kN\u00b7m  Mmax = abs(-W * L1 * L2 / L) : [x=L1]\n"
+    "Taumax  2.08 MPa   Taumax = Smax / Aw\n"
+    "Sgmmax  30.0 MPa   Sgmmax = Mmax / Z\n"
+    "dmax    2.68 mm    dmax = WL2*(L^2-L2^2)/9EIL * SQRT{(L^2-L2^2)/3} : [x=SQRT{(L^2-L2^2)/3}]\n");
+
 struct Invocation {
     const char* tag;
     QStringList args;
@@ -103,21 +120,7 @@ INSTANTIATE_TEST_SUITE_P(OneBeam, Invocations, testing::Values(
         { "--units", "kN-m", "--A", "pin", "--B", "pin", "--W", "10", "--L1", "3", "--L2", "3", "--x", "3", "--Aw",
             "2.4e-3", "--Z", "5.0e-4", "--I", "8.0e-5", "--E", "2.1e8", "--quiet" },
         {}, {},
-        QString::fromUtf8("case pp1, L = 6.0\n"
-                          "\n"
-                          "R1      5.0 kN     R1 = W * L2 / L\n"
-                          "R2      5.0 kN     R2 = W * L1 / L\n"
-                          "Sx      5.0 kN     Sx = max{abs(R1), abs(R2)} : [x=L1, either side]\n"
-                          "Mx      15.0 kN\u00b7m  Mx = abs(-W * L2 * x / L)\n"
-                          "Taux    2.08 MPa   Taux = Sx / Aw\n"
-                          "Sgmx    30.0 MPa   Sgmx = Mx / Z\n"
-                          "dx      2.68 mm    dx = W*L*L2*x/6EI * (1-L2^2/L^2-x^2/L^2)\n"
-                          "Smax    5.0 kN     Smax = abs{max(R1, R2)}\n"
-                          "Mmax    15.0 kN\u00b7m  Mmax = abs(-W * L1 * L2 / L) : [x=L1]\n"
-                          "Taumax  2.08 MPa   Taumax = Smax / Aw\n"
-                          "Sgmmax  30.0 MPa   Sgmmax = Mmax / Z\n"
-                          "dmax    2.68 mm    dmax = WL2*(L^2-L2^2)/9EIL * SQRT{(L^2-L2^2)/3} : [x=SQRT{(L^2-L2^2)/3}]\n"),
-        "", 0 },
+        steelBeamTable, "", 0 },
     Invocation { "a_case_file_of_the_window_with_its_units",
         { "beams.csv", "--quiet" },
         QByteArray(R"({"format": "spanlet-case", "version": 1, "supports": {"A": "Pin", "B": "Pin"},
@@ -125,21 +128,7 @@ INSTANTIATE_TEST_SUITE_P(OneBeam, Invocations, testing::Values(
                 "Aw": "2.4e-3", "Z": "5.0e-4", "I": "8.0e-5", "E": "2.1e8"},
             "units": ["kN", "m", "m", "m", "m", "kN/m\u00b2", "kN", "kN\u00b7m", "MPa", "mm"]})"),
         {},
-        QString::fromUtf8("case pp1, L = 6.0\n"
-                          "\n"
-                          "R1      5.0 kN     R1 = W * L2 / L\n"
-                          "R2      5.0 kN     R2 = W * L1 / L\n"
-                          "Sx      5.0 kN     Sx = max{abs(R1), abs(R2)} : [x=L1, either side]\n"
-                          "Mx      15.0 kN\u00b7m  Mx = abs(-W * L2 * x / L)\n"
-                          "Taux    2.08 MPa   Taux = Sx / Aw\n"
-                          "Sgmx    30.0 MPa   Sgmx = Mx / Z\n"
-                          "dx      2.68 mm    dx = W*L*L2*x/6EI * (1-L2^2/L^2-x^2/L^2)\n"
-                          "Smax    5.0 kN     Smax = abs{max(R1, R2)}\n"
-                          "Mmax    15.0 kN\u00b7m  Mmax = abs(-W * L1 * L2 / L) : [x=L1]\n"
-                          "Taumax  2.08 MPa   Taumax = Smax / Aw\n"
-                          "Sgmmax  30.0 MPa   Sgmmax = Mmax / Z\n"
-                          "dmax    2.68 mm    dmax = WL2*(L^2-L2^2)/9EIL * SQRT{(L^2-L2^2)/3} : [x=SQRT{(L^2-L2^2)/3}]\n"),
-        "", 0 },
+        steelBeamTable, "", 0 },
     Invocation { "a_case_file_that_is_not_one", { "beams.csv" }, QByteArray("A,B\n"), {}, "",
         "spanlet-cli: The file is damaged: it is not JSON (illegal value at byte 1).\n", 2 },
     Invocation { "an_unknown_unit_system_is_a_usage_error", { "--units", "furlongs", "--A", "pin" }, {}, {}, "",
