@@ -1,6 +1,7 @@
 #include "request/calcrequest.h"
 
 #include "calculate/calculate.h"
+#include "request/exactvalues.h"
 #include "request/numberparse.h"
 #include "request/units.h"
 
@@ -32,7 +33,7 @@ std::optional<double> valueOf(const std::string& numberText)
 
 Result resultOf(const calculate::ValueText& vt)
 {
-    return { text(vt.text), text(vt.formula), valueOf(vt.text) };
+    return { text(vt.text), text(vt.formula), valueOf(vt.text), std::nullopt, QString() };
 }
 
 CalcRecord refuse(CalcRecord out, const RequestOptions& options, const char* line, const QString& reason,
@@ -85,6 +86,30 @@ QString notANumber(Field f, const QString& text)
             + QStringLiteral(" is not a number; use a point for decimals");
     }
     return name + QStringLiteral(": ") + quoted(text) + QStringLiteral(" is not a number");
+}
+
+// The results as shown: in named units the exact values in the shown unit to
+// the chosen figures; in consistent units the engine's texts, with the exact
+// value beside one that keeps fewer than three of its figures.
+void presentResults(CalcRecord& record, int digits)
+{
+    const Units& units = record.units;
+    const std::optional<ExactResults> exact = exactResults(record);
+    for (Quantity q : quantities) {
+        Result r = record.result(q);
+        if (exact && (*exact)[q]) {
+            r.exact = shown(units, q, *(*exact)[q]);
+        }
+        if (!units.consistent) {
+            r.text = r.exact ? significantText(*r.exact, digits) : shownText(units, q, r.text, r.value);
+            if (r.value) {
+                r.value = valueOf(r.text.toStdString());
+            }
+        } else if (r.exact && !keepsThreeFigures(r.text, *r.exact)) {
+            r.exactText = significantText(*r.exact, digits);
+        }
+        record.setResult(q, r);
+    }
 }
 
 } // namespace
@@ -252,15 +277,7 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
         }
         for (const auto& [resultName, vt] : r.all()) {
             const Quantity q = quantityNamed(resultName);
-            Result result = resultOf(vt);
-            if (!units.consistent) {
-                // Shown in its display unit; the double behind the shown text.
-                result.text = shownText(units, q, result.text, result.value);
-                if (result.value && std::isfinite(*result.value)) {
-                    result.value = valueOf(result.text.toStdString());
-                }
-            }
-            out.setResult(q, result);
+            out.setResult(q, resultOf(vt));
         }
         const struct {
             Auxiliary a;
@@ -335,6 +352,7 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
             readingLabel(l, out.mirrored) + QStringLiteral(" = ")
                 + text(calculate::numberText(enteredOf[static_cast<std::size_t>(l)])));
     }
+    presentResults(out, options.digits);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "calculate/catalogue.h"
 #include "calculate/diagnostics.h"
+#include "request/precision.h"
 #include "request/record.h"
 #include "request/unitset.h"
 
@@ -25,6 +26,8 @@ struct RequestOptions {
 
     calculate::DiagnosticSink sink = calculate::diagnostic;
     Units units; // consistent by default: nothing converted
+    // Significant figures of the exact values (3 to 6).
+    int digits = defaultDigits;
 };
 
 // The texts of the thirteen input controls, as the user left them.

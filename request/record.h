@@ -119,12 +119,21 @@ inline QString readingLabel(Quantity q, bool mirrored)
     return n;
 }
 
-// One result: the engine's number text, its formula text, and the double
-// behind the number text (none for "---").
+// One result: its number text, its formula text, and the double behind the
+// number text (none for "---"). In consistent units the text is the engine's;
+// in named units it is the exact value in the shown unit, to the chosen
+// number of significant figures.
 struct Result {
     QString text;
     QString formula;
     std::optional<double> value;
+    // The exact value of the beam solution in the shown unit; none for "---"
+    // or where the exact solution cannot hold the beam.
+    std::optional<double> exact;
+    // In consistent units, where the text keeps fewer than three significant
+    // figures of the exact value: the exact value to the chosen figures, to
+    // be shown beside the text. Empty otherwise.
+    QString exactText;
     bool operator==(const Result&) const = default;
 };
 

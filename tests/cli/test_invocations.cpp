@@ -23,14 +23,14 @@ const QString steelBeamTable = QString::fromUtf8(
     "R2      5.0 kN     R2 = W * L1 / L\n"
     "Sx      5.0 kN     Sx = max{abs(R1), abs(R2)} : [x=L1, either side]\n"
     "Mx      15.0 kN\u00b7m  Mx = abs(-W * L2 * x / L)\n"
-    "Taux    2.08 MPa   Taux = Sx / Aw\n"
+    "Taux    2.083 MPa  Taux = Sx / Aw\n"
     "Sgmx    30.0 MPa   Sgmx = Mx / Z\n"
-    "dx      2.68 mm    dx = W*L*L2*x/6EI * (1-L2^2/L^2-x^2/L^2)\n"
+    "dx      2.679 mm   dx = W*L*L2*x/6EI * (1-L2^2/L^2-x^2/L^2)\n"
     "Smax    5.0 kN     Smax = abs{max(R1, R2)}\n"
     "Mmax    15.0 kN\u00b7m  Mmax = abs(-W * L1 * L2 / L) : [x=L1]\n"
-    "Taumax  2.08 MPa   Taumax = Smax / Aw\n"
+    "Taumax  2.083 MPa  Taumax = Smax / Aw\n"
     "Sgmmax  30.0 MPa   Sgmmax = Mmax / Z\n"
-    "dmax    2.68 mm    dmax = WL2*(L^2-L2^2)/9EIL * SQRT{(L^2-L2^2)/3} : [x=SQRT{(L^2-L2^2)/3}]\n");
+    "dmax    2.679 mm   dmax = WL2*(L^2-L2^2)/9EIL * SQRT{(L^2-L2^2)/3} : [x=SQRT{(L^2-L2^2)/3}]\n");
 
 struct Invocation {
     const char* tag;

@@ -47,7 +47,7 @@ void UnitsWindowTest::every_input_result_and_label_shows_its_unit()
     chooser->setCurrentIndex(chooser->findData("kN-m"));
     setInputs(win, steelBeam);
     QVERIFY(win.screen->CalBtnClicked().has_value());
-    QCOMPARE(win.screen->field("dmax"), QString("2.68"));
+    QCOMPARE(win.screen->field("dmax"), QString("2.679"));
     QCOMPARE(labelText(win, "label_W"), QString("W  point load  (kN)"));
     QCOMPARE(labelText(win, "label_w"), QString("w  uniform load  (kN/m)"));
     QCOMPARE(labelText(win, "label_I"), QString::fromUtf8("I  inertia  (m\u2074)"));
@@ -60,7 +60,7 @@ void UnitsWindowTest::every_input_result_and_label_shows_its_unit()
     bool deflection = false;
     for (const diagram::Label& l : win.screen->beamView()->labels()) {
         if (l.view == diagram::View::Deflection && l.kind == diagram::LabelKind::ValueAtX && l.shown()) {
-            QCOMPARE(l.text, QString("2.68 mm"));
+            QCOMPARE(l.text, QString("2.679 mm"));
             deflection = true;
         }
     }
@@ -71,7 +71,7 @@ void UnitsWindowTest::every_input_result_and_label_shows_its_unit()
     QVERIFY(report.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(report.readAll());
     QVERIFY(html.contains("<p>W = 10.0 kN<br>L1 = 3.0 m<br>Aw = 0.0024 m\u00b2<br></p>"));
-    QVERIFY(html.contains("<p> dmax = 2.68 mm</p>"));
+    QVERIFY(html.contains("<p> dmax = 2.679 mm</p>"));
     QVERIFY(html.contains("&nbsp;kN-m&nbsp;"));
 }
 
@@ -89,8 +89,8 @@ void UnitsWindowTest::changing_a_unit_keeps_the_typed_texts()
     QVERIFY(!win.screen->resultsCurrent());
     QCOMPARE(win.main.findChild<QComboBox*>("units")->currentData().toString(), QString("custom"));
     QVERIFY(win.screen->CalBtnClicked().has_value());
-    // 6 kN is now read as 6000 N: R1 = 6000 * 3 / 5 N, shown in kN.
-    QCOMPARE(win.screen->field("R1"), QString("3.6"));
+    // 6 kN is now read as 6000 N: R1 = 6000 * 3 / 5 N, shown in N.
+    QCOMPARE(win.screen->field("R1"), QString("3600.0"));
 }
 
 void UnitsWindowTest::the_choice_is_remembered_for_the_next_window()

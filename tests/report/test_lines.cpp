@@ -122,8 +122,8 @@ TEST(ReportLines, case_without_auxiliary_texts_gives_the_72_line_document)
 TEST(ReportLines, texts_are_inserted_as_they_stand)
 {
     report::ReportData d = pointLoadOnSimpleBeam();
-    d.record.setResult(request::Quantity::R1, { "4.0", "R1 = w<b> & \"L2\" ", 4.0 });
-    d.record.setResult(request::Quantity::dmax, { "-0.0", "dmax = 0", -0.0 });
+    d.record.setResult(request::Quantity::R1, { "4.0", "R1 = w<b> & \"L2\" ", 4.0, {}, {} });
+    d.record.setResult(request::Quantity::dmax, { "-0.0", "dmax = 0", -0.0, {}, {} });
     const QStringList lines = report::reportLines(d);
     EXPECT_EQ(lines[34], "<p>R1 = w<b> & \"L2\" </p>");
     EXPECT_EQ(lines[59], "<p> dmax = -0.0</p>");

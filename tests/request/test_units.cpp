@@ -45,8 +45,11 @@ TEST(Units, a_beam_in_kilonewtons_and_metres_shows_its_deflection_in_millimetres
     ASSERT_TRUE(r.ok()) << r.refusal->reason.toStdString();
     EXPECT_EQ(r.result(Quantity::R1).text, "5.0");
     EXPECT_EQ(r.result(Quantity::Mmax).text, "15.0");
-    EXPECT_EQ(r.result(Quantity::dmax).text, "2.68");
-    EXPECT_EQ(r.result(Quantity::dx).text, "2.68");
+    // The exact deflection to four significant figures, not the engine's
+    // 0.01 mm.
+    EXPECT_EQ(r.result(Quantity::dmax).text, "2.679");
+    EXPECT_EQ(r.result(Quantity::dx).text, "2.679");
+    EXPECT_EQ(r.result(Quantity::Taux).text, "2.083");
     EXPECT_EQ(r.result(Quantity::Sgmmax).text, "30.0"); // 15 kN m / 5e-4 m^3 = 30 MPa
     EXPECT_EQ(r.labelled(request::Labelled::W), "W = 10.0");
     EXPECT_EQ(r.labelled(request::Labelled::E), "E = 210000000.0");
@@ -82,7 +85,10 @@ TEST_P(SameBeamInOtherUnits, gives_the_results_of_the_beam_in_newtons_and_millim
 {
     const SameBeam& row = GetParam();
     const Units units = row.preset != nullptr ? named(row.preset) : row.adjust;
-    const request::CalcRecord reference = run(named("N-mm"), "Pin", "Fix", inNewtonMillimetres);
+    Units newtonMillimetres = named("N-mm");
+    newtonMillimetres.shownForce = request::ForceUnit::kN;
+    newtonMillimetres.shownMoment = request::MomentUnit::kN_m;
+    const request::CalcRecord reference = run(newtonMillimetres, "Pin", "Fix", inNewtonMillimetres);
     ASSERT_TRUE(reference.ok());
     request::CalcInputs in;
     in.A = "Pin";

@@ -23,7 +23,7 @@ inline request::CalcRecord recordOf(const QStringList& labelled, const QStringLi
         r.setLabelled(request::labelledInputs[i], at(labelled, i));
     }
     for (std::size_t i = 0; i < request::quantities.size(); ++i) {
-        r.setResult(request::quantities[i], { at(results, i), at(formulas, i), {} });
+        r.setResult(request::quantities[i], { at(results, i), at(formulas, i), {}, {}, {} });
     }
     for (std::size_t i = 0; i < request::auxiliaries.size(); ++i) {
         r.setAuxiliary(request::auxiliaries[i], at(auxiliary, i));

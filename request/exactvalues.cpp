@@ -1,0 +1,87 @@
+#include "request/exactvalues.h"
+
+#include "beam/beam.h"
+#include "request/beamcase.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace request {
+
+namespace {
+
+// The larger magnitude of the two sides of x, the value the engine reports
+// where the shear or the moment jumps.
+double magnitudeAt(const beam::Solution& s, beam::Quantity q, double x)
+{
+    return std::max(std::abs(s.value(q, x, beam::Side::Left)), std::abs(s.value(q, x, beam::Side::Right)));
+}
+
+// The largest deflection, of the sense the engine chose where the two senses
+// are as large as each other within its rounding (a symmetric beam).
+double largestDeflection(const beam::Solution& s, std::optional<double> engine)
+{
+    const beam::Extremes& d = s.extremes(beam::Quantity::Deflection);
+    const double largest = d.largest().value;
+    if (!engine || *engine == 0) {
+        return largest;
+    }
+    const double other = largest == d.max.value ? d.min.value : d.max.value;
+    const double rounding = 0.01 + 3e-3 * std::abs(largest);
+    const bool eitherSense = std::abs(std::abs(largest) - std::abs(other)) <= rounding;
+    return eitherSense && std::signbit(other) == std::signbit(*engine) ? other : largest;
+}
+
+} // namespace
+
+std::optional<ExactResults> exactResults(const CalcRecord& record)
+{
+    const std::optional<BeamCase> c = beamCaseOf(record);
+    if (!c) {
+        return std::nullopt;
+    }
+    try {
+        const beam::Solution s(c->beam, c->load);
+        using B = beam::Quantity;
+        const double x = c->sectionFromA;
+        const double shearNoise = 1e-12 * s.scale(B::Shear);
+        const double momentNoise = 1e-12 * s.scale(B::Moment);
+        const double deflectionNoise = 1e-12 * s.scale(B::Deflection);
+        const auto clean = [](double v, double noise) { return std::abs(v) <= noise ? 0.0 : v; };
+        const double Aw = record.number(Labelled::Aw);
+        const double Z = record.number(Labelled::Z);
+
+        const double R1 = clean(c->mirrored ? s.reactionB() : s.reactionA(), shearNoise);
+        const double R2 = clean(c->mirrored ? s.reactionA() : s.reactionB(), shearNoise);
+        const double Sx = clean(magnitudeAt(s, B::Shear, x), shearNoise);
+        const double Mx = clean(magnitudeAt(s, B::Moment, x), momentNoise);
+        const double Smax = clean(std::abs(s.extremes(B::Shear).largest().value), shearNoise);
+        const double Mmax = clean(std::abs(s.extremes(B::Moment).largest().value), momentNoise);
+        const double dx = clean(s.deflection(x), deflectionNoise);
+        const double dmax = clean(largestDeflection(s, record.result(Quantity::dmax).value), deflectionNoise);
+
+        ExactResults out;
+        const auto set = [&out, &record](Quantity q, double v) {
+            if (record.result(q).value) {
+                out.values[static_cast<std::size_t>(q)] = v;
+            }
+        };
+        set(Quantity::R1, R1);
+        set(Quantity::R2, R2);
+        set(Quantity::Sx, Sx);
+        set(Quantity::Mx, Mx);
+        set(Quantity::Taux, Sx / Aw);
+        set(Quantity::Sgmx, Mx / Z);
+        set(Quantity::dx, dx);
+        set(Quantity::Smax, Smax);
+        set(Quantity::Mmax, Mmax);
+        set(Quantity::Taumax, Smax / Aw);
+        set(Quantity::Sgmmax, Mmax / Z);
+        set(Quantity::dmax, dmax);
+        return out;
+    } catch (const beam::BeamError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace request
