@@ -61,6 +61,7 @@ QList<RequiredControl> screenControlList()
     list << RequiredControl { QStringLiteral("L"), "QLabel" };
     for (request::Quantity q : request::quantities) {
         list << RequiredControl { latin(request::name(q)), "QLabel" };
+        list << RequiredControl { latin(request::name(q)) + QStringLiteral("_exact"), "QLabel" };
     }
     for (request::Picture p : request::pictures) {
         list << RequiredControl { latin(pictureViewName(p)), "QLabel" };
@@ -96,6 +97,8 @@ ScreenControls ScreenControls::of(QWidget* form)
     c.span = control<QLabel>(form, QStringLiteral("L"));
     for (request::Quantity q : request::quantities) {
         c.results[static_cast<std::size_t>(q)] = control<QLabel>(form, latin(request::name(q)));
+        c.exacts[static_cast<std::size_t>(q)] =
+            control<QLabel>(form, latin(request::name(q)) + QStringLiteral("_exact"));
     }
     for (request::Picture p : request::pictures) {
         c.pictures[static_cast<std::size_t>(p)] = control<QLabel>(form, latin(pictureViewName(p)));

@@ -25,6 +25,9 @@ struct ScreenControls {
     std::array<QLineEdit*, request::fields.size()> inputs {}; // by request::Field
     QLabel* span = nullptr;
     std::array<QLabel*, request::quantities.size()> results {}; // by request::Quantity
+    // Beside each result: its exact value where the result's text keeps too
+    // few of its figures ("<name>_exact").
+    std::array<QLabel*, request::quantities.size()> exacts {}; // by request::Quantity
     std::array<QLabel*, request::pictures.size()> pictures {}; // by request::Picture
     QPushButton* help = nullptr;
     QPushButton* calculate = nullptr;
@@ -49,6 +52,7 @@ struct ScreenControls {
 
     QLineEdit* input(request::Field f) const { return inputs[static_cast<std::size_t>(f)]; }
     QLabel* result(request::Quantity q) const { return results[static_cast<std::size_t>(q)]; }
+    QLabel* exact(request::Quantity q) const { return exacts[static_cast<std::size_t>(q)]; }
     QLabel* picture(request::Picture p) const { return pictures[static_cast<std::size_t>(p)]; }
     QLabel* fieldLabel(request::Field f) const { return fieldLabels[static_cast<std::size_t>(f)]; }
     QLabel* resultLabel(request::Quantity q) const { return resultLabels[static_cast<std::size_t>(q)]; }

@@ -429,6 +429,19 @@ void SpanletScreen::showMaximaPlaces()
     controls_->smaxAt->setText(shown ? lastPlaces_[0] : QString());
     controls_->mmaxAt->setText(shown ? lastPlaces_[1] : QString());
     controls_->dmaxAt->setText(shown ? lastPlaces_[2] : QString());
+    // The formulas' rounding can leave a small value with no figure of its
+    // own (a deflection in metres reads 0.0): its exact value stands beside.
+    for (Quantity q : request::quantities) {
+        const QString exact = shown && last_ ? last_->result(q).exactText : QString();
+        QLabel* view = controls_->exact(q);
+        view->setText(exact.isEmpty() ? QString() : tr("exact %1").arg(exact));
+        view->setToolTip(exact.isEmpty()
+                ? QString()
+                : tr("%1 = %2 keeps fewer than three significant figures of the exact value %3: the "
+                     "formulas round to two or three decimal places in the units typed. Choose units under "
+                     "Units (for example kN-m) to see every result to the precision it holds.")
+                      .arg(QString::fromLatin1(request::name(q)), last_->result(q).text, exact));
+    }
 }
 
 QString SpanletScreen::resultsText() const
@@ -697,6 +710,9 @@ void SpanletScreen::setResultsCurrent(bool current)
     }
     for (QLabel* place : { controls_->smaxAt, controls_->mmaxAt, controls_->dmaxAt }) {
         place->setStyleSheet(current ? QStringLiteral("color: #555555;") : look);
+    }
+    for (QLabel* exact : controls_->exacts) {
+        exact->setStyleSheet(current ? QStringLiteral("color: #8a4b00;") : look);
     }
     controls_->resultsGroup->setTitle(current ? tr("Results") : tr("Results (not current: press Calculate)"));
 }

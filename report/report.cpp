@@ -63,6 +63,34 @@ QString pictureReference(const QString& baseDir, const QString& modelPicture)
     return QLatin1Char('"') + url.replace(QLatin1Char('&'), QLatin1String("&amp;")) + QLatin1Char('"');
 }
 
+namespace {
+
+// Where a result's text keeps fewer than three significant figures of its
+// exact value, the exact value: a heading, a line that says why, a line each.
+QStringList exactValueLines(const request::CalcRecord& record)
+{
+    QStringList rows;
+    for (request::Quantity q : request::quantities) {
+        const request::Result& r = record.result(q);
+        if (!r.exactText.isEmpty()) {
+            rows << QStringLiteral("<p class=\"short_txt2\">") + request::readingLabel(q, record.mirrored)
+                    + QStringLiteral(" = ") + r.text + QStringLiteral(", exact value ") + r.exactText
+                    + QStringLiteral("</p>");
+        }
+    }
+    if (rows.isEmpty()) {
+        return {};
+    }
+    rows.prepend(
+        QStringLiteral("<p class=\"short_txt2\">The formulas round to two or three decimal places in "
+                       "the units as typed; these results keep fewer than three significant figures "
+                       "of their exact values:</p>"));
+    rows.prepend(QStringLiteral("<p class=\"short_txt1\"><span>&nbsp;Exact values&nbsp;</span></p>"));
+    return rows;
+}
+
+} // namespace
+
 QStringList reportLines(const ReportData& data)
 {
     using request::Labelled;
@@ -142,6 +170,7 @@ QStringList reportLines(const ReportData& data)
             lines << QStringLiteral("<p class=\"short_txt2\">") + text + QStringLiteral("</p>");
         }
     }
+    lines << exactValueLines(record);
     lines << data.diagrams;
     lines << QStringLiteral("<div class=\"no_print\">") << QStringLiteral("<form>")
           << QStringLiteral("<input type=\"button\" value=\"Print\" onclick=\"window.print();\">")

@@ -38,8 +38,10 @@ QString reportPath(const QString& baseDir);
 QString pictureReference(const QString& baseDir, const QString& modelPicture);
 
 // The document, one entry per line, without line ends: 72 lines plus one
-// per non-empty auxiliary formula text (80 at most), plus the lines of the
-// diagrams. The texts are inserted as they stand.
+// per non-empty auxiliary formula text (80 at most), then, where a result's
+// text keeps fewer than three significant figures of its exact value, a
+// heading, a line of why and a line for each such result, then the lines of
+// the diagrams. The texts are inserted as they stand.
 QStringList reportLines(const ReportData& data);
 
 struct WriteOutcome {

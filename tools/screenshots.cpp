@@ -113,14 +113,16 @@ int main(int argc, char** argv)
 
     // A refusal: the popup's sentence and the marked fields behind it.
     fill(screen, "Pin", "Pin",
-        { { "W", "10" }, { "w", "0" }, { "L1", "2,5" }, { "L2", "3" }, { "L3", "0" }, { "x", "1" }, { "E", "" } });
+        { { "W", "10" }, { "w", "0" }, { "L1", "2,5" }, { "L2", "3" }, { "L3", "0" }, { "x", "1" },
+            { "E", "" } });
     screen->CalBtnClicked();
     saveWithPopup(window, lastPopup(), out, "popup-error-refusal");
     lastPopup()->dismiss();
     settle();
     save(window, out, "window-refused-fields");
     fill(screen, "Fix", "Fix",
-        { { "W", "0" }, { "w", "2.5" }, { "L1", "1" }, { "L2", "4" }, { "L3", "1" }, { "x", "3" }, { "E", "205000" } });
+        { { "W", "0" }, { "w", "2.5" }, { "L1", "1" }, { "L2", "4" }, { "L3", "1" }, { "x", "3" },
+            { "E", "205000" } });
 
     screen->htmlBtnClicked();
     save(lastPopup(), out, "popup-message-report");
@@ -135,11 +137,19 @@ int main(int argc, char** argv)
     new PopupOutput(window);
     save(lastPopup(), out, "popup-message");
     lastPopup()->dismiss();
+    // The same steel beam typed in kN and m in consistent units: the
+    // formulas' 0.0 deflection with its exact value beside it.
+    screen->setUnits(*request::preset("consistent"));
+    fill(screen, "Pin", "Pin",
+        { { "W", "10" }, { "w", "0" }, { "Mo", "0" }, { "L1", "3" }, { "L2", "3" }, { "L3", "0" },
+            { "x", "3" }, { "Aw", "2.4e-3" }, { "Z", "5.0e-4" }, { "I", "8.0e-5" }, { "E", "2.1e8" } });
+    screen->CalBtnClicked();
+    save(window, out, "window-consistent-exact");
     // A beam in kilonewtons and metres, with its units everywhere.
     screen->setUnits(*request::preset("kN-m"));
     fill(screen, "Pin", "Pin",
-        { { "W", "10" }, { "w", "0" }, { "Mo", "0" }, { "L1", "3" }, { "L2", "3" }, { "L3", "0" }, { "x", "3" },
-            { "Aw", "2.4e-3" }, { "Z", "5.0e-4" }, { "I", "8.0e-5" }, { "E", "2.1e8" } });
+        { { "W", "10" }, { "w", "0" }, { "Mo", "0" }, { "L1", "3" }, { "L2", "3" }, { "L3", "0" },
+            { "x", "3" }, { "Aw", "2.4e-3" }, { "Z", "5.0e-4" }, { "I", "8.0e-5" }, { "E", "2.1e8" } });
     screen->CalBtnClicked();
     save(window, out, "window-units-kN-m");
     auto* units = new UnitsDialog(screen->units(), window);

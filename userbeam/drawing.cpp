@@ -129,6 +129,12 @@ QString Drawing::labelText(const diagram::Label& label) const
         if (r.value && std::abs(std::abs(value) - std::abs(*r.value)) <= tolerance) {
             const QString magnitude = magnitudeText(r.text);
             text = value < 0 && *r.value != 0 ? QStringLiteral("\u2212") + magnitude : magnitude;
+            // A text that keeps too few figures has the exact value beside it.
+            if (!r.exactText.isEmpty()) {
+                const QString exact = magnitudeText(r.exactText);
+                text +=
+                    QStringLiteral(" (exact %1)").arg(value < 0 ? QStringLiteral("\u2212") + exact : exact);
+            }
             break;
         }
     }

@@ -116,6 +116,14 @@ void BeamViewTest::every_case_is_drawn_with_the_panels_numbers()
             // keeps its sign, downward positive there and on the drawing.
             for (QString text : labelTexts(win, view, LabelKind::ValueAtX)) {
                 text.replace(QChar(0x2212), QLatin1Char('-'));
+                // The exact value beside a text that keeps too few figures.
+                if (const QString exact = beamView(win)->record()->result(q).exactText; !exact.isEmpty()) {
+                    const qsizetype at = text.indexOf(QStringLiteral(" (exact "));
+                    QVERIFY2(at > 0, qPrintable(text));
+                    QString beside = text.mid(at + 8).chopped(1);
+                    QCOMPARE(beside.remove(QLatin1Char('-')), QString(exact).remove(QLatin1Char('-')));
+                    text.truncate(at);
+                }
                 QString panel = win.screen->result(q);
                 // A zero has no sign worth drawing.
                 if (q != request::Quantity::dx || win.screen->result(q).toDouble() == 0) {

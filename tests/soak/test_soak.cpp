@@ -6,13 +6,16 @@
 // the resident size must have settled.
 #include "support/gui_fixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMap>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QUrl>
 
 #include <cstdint>
@@ -39,11 +42,32 @@ const char* const mainButtons[] = { "CalBtn", "ResetBtn", "htmlBtn", "HelpBtn" }
 const char* const observedFields[] = { "W", "x", "w", "Mo", "L1", "L2", "L3", "Aw", "Z", "I", "E", "L",
     "source_mode", "source_shea", "source_mome", "source_diff" };
 
+// Every input keeps an undo step for each key typed into it, without bound, as
+// any line edit does: tens of thousands of random keys hold megabytes there.
+// That memory is the user's undo, not the program's; the figures below are
+// taken without it (setting a text starts a new history).
+void forgetUndoHistories()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            const QSignalBlocker quiet(edit);
+            const QString text = edit->text();
+            const int cursor = edit->cursorPosition();
+            const bool modified = edit->isModified();
+            edit->setText(text + QLatin1Char(' '));
+            edit->setText(text);
+            edit->setCursorPosition(cursor);
+            edit->setModified(modified);
+        }
+    }
+}
+
 // Resident pages of the process, after objects waiting for deletion are gone
 // and the allocator has handed its free pages back, so that the figure counts
 // memory in use rather than the allocator's free lists.
 long residentPages()
 {
+    forgetUndoHistories();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
@@ -51,6 +75,16 @@ long residentPages()
     long resident = 0;
     statm >> size >> resident;
     return resident;
+}
+
+// Bytes the program holds from the allocator: a leak shows here, while the
+// resident size also counts pages that freed blocks keep from going back.
+std::size_t heapInUse()
+{
+    forgetUndoHistories();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
 }
 
 // Everything the form rules decide: the input texts, which inputs are
@@ -243,6 +277,7 @@ void SoakTest::random_user_actions_leave_a_consistent_window()
     int closed = 0;
     int blockedClicks = 0;
     long afterFirstHalf = 0;
+    std::size_t heapAfterFirstHalf = 0;
     QPointer<ModalPopup> current;
 
     for (int step = 1; step <= actionCount; ++step) {
@@ -334,6 +369,7 @@ void SoakTest::random_user_actions_leave_a_consistent_window()
         }
         if (step == actionCount / 2) {
             afterFirstHalf = residentPages();
+            heapAfterFirstHalf = heapInUse();
         }
         if (step % (actionCount / 10) == 0) {
             checkpoints << residentPages();
@@ -354,6 +390,7 @@ void SoakTest::random_user_actions_leave_a_consistent_window()
         ++closed;
     }
     const long afterSecondHalf = residentPages();
+    const std::size_t heapAfterSecondHalf = heapInUse();
 
     // One more run of the form rules on the final inputs changes nothing.
     const FormState before = formState(win);
@@ -379,6 +416,10 @@ void SoakTest::random_user_actions_leave_a_consistent_window()
         tenths << QString::number(pages * page / 1024);
     }
     std::printf("soak: resident size after each tenth (KiB): %s\n", qPrintable(tenths.join(' ')));
+    std::printf("soak: heap in use %zu KiB after the first half, %zu KiB after the second (%+.2f %%)\n",
+        heapAfterFirstHalf / 1024, heapAfterSecondHalf / 1024,
+        100.0 * (static_cast<double>(heapAfterSecondHalf) - static_cast<double>(heapAfterFirstHalf))
+            / static_cast<double>(heapAfterFirstHalf));
     std::printf("soak: final state %s\n", qPrintable(describe(after)));
 
     QVERIFY2(before == after, qPrintable("before: " + describe(before) + "\nafter:  " + describe(after)));
