@@ -165,11 +165,12 @@ QString CaseDocument::saveTo(const QString& path)
     return {};
 }
 
-QString CaseDocument::saveReportTo(const QString& path)
+CaseDocument::ReportSaved CaseDocument::saveReportTo(const QString& path)
 {
+    // A refused calculation shows its own popup with the reason.
     const std::optional<request::CalcRecord> record = screen_->calculateForReport();
     if (!record) {
-        return tr("The inputs do not form a beam to report.");
+        return { ReportSaved::Kind::Refused, tr("The inputs do not form a beam to report.") };
     }
     report::ReportData data = screen_->reportData(*record);
     report::EmbeddedAssets assets;
@@ -181,7 +182,7 @@ QString CaseDocument::saveReportTo(const QString& path)
     if (!written.ok) {
         const QString message = tr("The report was not saved. %1").arg(written.error);
         showError(message);
-        return message;
+        return { ReportSaved::Kind::NotWritten, message };
     }
     return {};
 }
@@ -246,12 +247,8 @@ void CaseDocument::saveReportAs()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("html"));
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
-        const QString error = saveReportTo(path);
-        if (!error.isEmpty() && error.startsWith(tr("The inputs"))) {
-            showError(error);
-        }
-    });
+    // Whatever went wrong has shown its one popup already.
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { saveReportTo(path); });
     dialog->open();
 }
 

@@ -32,7 +32,15 @@ public:
     // message it showed in the error popup, empty when it went well.
     QString openPath(const QString& path);
     QString saveTo(const QString& path);
-    QString saveReportTo(const QString& path);
+    // A report is saved, or not made because the inputs were refused (the
+    // refusal's own popup has said why), or not written (the error popup
+    // has said why).
+    struct ReportSaved {
+        enum class Kind { Saved, Refused, NotWritten };
+        Kind kind = Kind::Saved;
+        QString message; // empty when saved
+    };
+    ReportSaved saveReportTo(const QString& path);
 
     // The menu's actions.
     void newCase();

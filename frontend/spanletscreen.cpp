@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace frontend {
@@ -142,14 +143,25 @@ SpanletScreen::SpanletScreen(QWidget* parent)
         }
     });
     connect(c.adjustUnits, &QPushButton::clicked, this, [this] {
-        auto* dialog = new UnitsDialog(options_.units, this);
+        auto* dialog = new UnitsDialog(options_.units, options_.digits, this);
         connect(dialog, &UnitsDialog::unitsChosen, this, &SpanletScreen::setUnits);
+        connect(dialog, &UnitsDialog::digitsChosen, this, &SpanletScreen::setDigits);
+        // A preset chosen in the window while the dialog is open shows there.
+        connect(this, &SpanletScreen::unitsChanged, dialog,
+            [this, dialog] { dialog->showUnits(options_.units); });
         dialog->show();
     });
-    // The choice of the last run; consistent units on a first start.
+    // The choice of the last run; consistent units and four figures on a
+    // first start.
+    const std::unique_ptr<QSettings> settings = programSettings();
     const std::optional<request::Units> remembered =
-        request::fromNames(programSettings()->value(QStringLiteral("units")).toStringList());
+        request::fromNames(settings->value(QStringLiteral("units")).toStringList());
     setUnits(remembered.value_or(request::Units {}));
+    bool digitsRead = false;
+    const int digits = settings->value(QStringLiteral("digits")).toInt(&digitsRead);
+    if (digitsRead && digits >= request::fewestDigits && digits <= request::mostDigits) {
+        options_.digits = digits;
+    }
 
     // "Your beam" follows the inputs while the user types.
     beamView_ = new BeamView(c.beamPage);
@@ -274,6 +286,7 @@ void SpanletScreen::publish(const request::CalcRecord& record)
     }
     controls_->formulaLine->setText(QString());
     last_ = record;
+    lastInputs_ = currentInputs();
     setResultsCurrent(true);
     beamView_->setRecord(record);
     // Where the maxima of this calculation lie, for the panel and the copy.
@@ -414,13 +427,19 @@ void SpanletScreen::scheduleLiveUpdate()
 
 void SpanletScreen::liveUpdate()
 {
-    const request::CalcRecord record =
-        request::runCalculateRequest(currentInputs(), { [](const std::string&) {}, options_.units });
+    const request::CalcRecord record = request::runCalculateRequest(currentInputs(), quietOptions());
     if (record.ok()) {
         beamView_->setRecord(record);
     } else {
         beamView_->setCurrent(false);
     }
+}
+
+request::RequestOptions SpanletScreen::quietOptions() const
+{
+    request::RequestOptions quiet = options_;
+    quiet.sink = [](const std::string&) {};
+    return quiet;
 }
 
 void SpanletScreen::showMaximaPlaces()
@@ -469,22 +488,41 @@ QString SpanletScreen::resultsText() const
     const auto cell = [](QString text) {
         text.replace(QLatin1Char('\t'), QLatin1Char(' '));
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
         return text;
     };
-    QStringList rows = { tr("Quantity\tValue\tFormula\tWhere") };
-    rows << QStringLiteral("A\t") + cell(controls_->A->currentText())
-         << QStringLiteral("B\t") + cell(controls_->B->currentText());
+    // One row of cells, without the empty cells at its end.
+    const auto row = [](QStringList cells) {
+        while (!cells.isEmpty() && cells.last().isEmpty()) {
+            cells.removeLast();
+        }
+        return cells.join(QLatin1Char('\t'));
+    };
+    QStringList rows;
+    QStringList heading;
+    const std::pair<QString, const QString*> parts[] = { { tr("Project"), &project_ },
+        { tr("Title"), &title_ }, { tr("Engineer"), &engineer_ } };
+    for (const auto& [label, text] : parts) {
+        if (!text->isEmpty()) {
+            heading << label + QStringLiteral(": ") + cell(*text);
+        }
+    }
+    if (!heading.isEmpty()) {
+        rows << heading.join(QStringLiteral(" \u00b7 "));
+    }
+    rows << tr("Quantity\tValue\tUnit\tFormula\tWhere\tExact");
+    rows << row({ QStringLiteral("A"), cell(lastInputs_.A) })
+         << row({ QStringLiteral("B"), cell(lastInputs_.B) });
+    // The inputs as they were typed, each in its own unit.
     for (request::Labelled l : request::labelledInputs) {
-        rows << request::readingLabel(l, r.mirrored) + QLatin1Char('\t')
-                + QString::fromStdString(calculate::numberText(r.number(l)));
+        const std::optional<Field> f = request::fieldNamed(request::name(l));
+        const QString typed = f ? cell(lastInputs_[*f]) : r.span.value_or(QString());
+        rows << row({ request::readingLabel(l, r.mirrored), typed, r.unit(l) });
     }
     for (Quantity q : request::quantities) {
-        QString row = request::readingLabel(q, r.mirrored) + QLatin1Char('\t') + r.result(q).text
-            + QLatin1Char('\t') + cell(r.result(q).formula);
-        if (const QString where = place(q); !where.isEmpty()) {
-            row += QLatin1Char('\t') + where;
-        }
-        rows << row;
+        const request::Result& result = r.result(q);
+        rows << row({ request::readingLabel(q, r.mirrored), result.text, r.unit(q), cell(result.formula),
+            place(q), result.exactText });
     }
     return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
@@ -661,6 +699,21 @@ void SpanletScreen::refreshLabels()
     c.resultLabel(Quantity::R2)->setToolTip(atR2);
     descriptions_[static_cast<std::size_t>(Quantity::R1)] = atR1;
     descriptions_[static_cast<std::size_t>(Quantity::R2)] = atR2;
+}
+
+void SpanletScreen::setDigits(int digits)
+{
+    digits = std::clamp(digits, request::fewestDigits, request::mostDigits);
+    if (!controls_ || digits == options_.digits) {
+        return;
+    }
+    options_.digits = digits;
+    programSettings()->setValue(QStringLiteral("digits"), digits);
+    // The shown figures follow at the next calculation, as after a change of units.
+    if (!m_R1.isEmpty()) {
+        setResultsCurrent(false);
+    }
+    scheduleLiveUpdate();
 }
 
 void SpanletScreen::setUnits(const request::Units& units)

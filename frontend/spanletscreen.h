@@ -102,6 +102,9 @@ public:
     // The units the inputs are read in and the results shown in; remembered
     // for the next run. The typed texts stay and are read anew.
     void setUnits(const request::Units& units);
+    // The significant figures of the exact values (3 to 6), remembered.
+    void setDigits(int digits);
+    int digits() const { return options_.digits; }
     const request::Units& units() const { return options_.units; }
     // The controls that the last refusal named and that have not changed
     // since ("A", "L1"), in the form's order.
@@ -217,6 +220,8 @@ private:
     // Marks the named controls until they change, says why in their tool
     // tips, and gives the first one the focus when the popup closes.
     void markRefused(const request::Refusal& refusal, QDialog* popup);
+    // The request's options with its diagnostic lines going nowhere.
+    request::RequestOptions quietOptions() const;
     void unmark(QWidget* control);
     // The labels of L1, x, R1 and R2 in the reading of the case.
     void setReading(bool mirrored);
@@ -236,6 +241,7 @@ private:
     std::optional<ScreenControls> controls_; // none when the layout could not be loaded
     request::RequestOptions options_;
     std::optional<request::CalcRecord> last_;
+    request::CalcInputs lastInputs_; // the texts last_ was calculated from
     QHash<QLabel*, QPixmap> pictures_; // unscaled picture of each picture view
     std::array<QString, 4> shownPaths_;
     QList<QWidget*> marked_;

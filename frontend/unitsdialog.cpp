@@ -1,5 +1,6 @@
 #include "frontend/unitsdialog.h"
 
+#include "request/precision.h"
 #include "request/units.h"
 
 #include <QComboBox>
@@ -7,6 +8,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace frontend {
@@ -42,9 +45,14 @@ template <typename U> U chosen(const QComboBox* box)
     return static_cast<U>(box->currentData().toInt());
 }
 
+template <typename U> void select(QComboBox* box, U unit)
+{
+    box->setCurrentIndex(box->findData(static_cast<int>(unit)));
+}
+
 } // namespace
 
-UnitsDialog::UnitsDialog(const request::Units& units, QWidget* parent)
+UnitsDialog::UnitsDialog(const request::Units& units, int digits, QWidget* parent)
     : QDialog(parent)
     , units_(units)
 {
@@ -72,6 +80,13 @@ UnitsDialog::UnitsDialog(const request::Units& units, QWidget* parent)
     form->addRow(tr("Moments"), shownMoment_);
     form->addRow(tr("Stresses"), shownStress_);
     form->addRow(tr("Deflections"), shownDeflection_);
+    digits_ = new QSpinBox;
+    digits_->setObjectName(QStringLiteral("digits"));
+    digits_->setRange(request::fewestDigits, request::mostDigits);
+    digits_->setValue(digits);
+    digits_->setToolTip(tr("Results in these units are the exact values to this many significant figures; "
+                           "in consistent units, the exact value beside a result that keeps too few"));
+    form->addRow(tr("Significant figures"), digits_);
     auto* note = new QLabel(tr("w and Mo take the units of the forces and lengths. Changing a unit keeps the "
                                "typed numbers and reads them in the new unit."));
     note->setWordWrap(true);
@@ -85,10 +100,34 @@ UnitsDialog::UnitsDialog(const request::Units& units, QWidget* parent)
              shownMoment_, shownStress_, shownDeflection_ }) {
         connect(box, &QComboBox::currentIndexChanged, this, &UnitsDialog::emitChosen);
     }
+    connect(digits_, &QSpinBox::valueChanged, this, &UnitsDialog::digitsChosen);
+}
+
+void UnitsDialog::showUnits(const request::Units& units)
+{
+    if (units == units_) {
+        return;
+    }
+    units_ = units;
+    showing_ = true;
+    select(force_, units.force);
+    select(length_, units.length);
+    select(area_, units.area);
+    select(modulus_, units.modulus);
+    select(inertia_, units.inertia);
+    select(elasticity_, units.elasticity);
+    select(shownForce_, units.shownForce);
+    select(shownMoment_, units.shownMoment);
+    select(shownStress_, units.shownStress);
+    select(shownDeflection_, units.shownDeflection);
+    showing_ = false;
 }
 
 void UnitsDialog::emitChosen()
 {
+    if (showing_) {
+        return;
+    }
     units_.consistent = false;
     units_.force = chosen<ForceUnit>(force_);
     units_.length = chosen<LengthUnit>(length_);

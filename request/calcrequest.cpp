@@ -178,6 +178,11 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     // The checks in their established order, each with its diagnostic line
     // kept word for word, then the checks that keep inf and nan out.
     const std::string pair = a + b;
+    // A fixed and B free or pinned: the case is read from B, and so are the
+    // sentences that speak of where lengths run.
+    const bool fromB = a == "f" && (b == "n" || b == "p");
+    const QString farEnd = fromB ? QStringLiteral("A") : QStringLiteral("B");
+    const QString nearEnd = fromB ? QStringLiteral("B") : QStringLiteral("A");
     if (pair == "nn" || pair == "np" || pair == "pn") {
         return refuse(out, options, "Nothing condition",
             QStringLiteral("Choose supports that hold the beam: A and B"),
@@ -190,7 +195,8 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     if (L2 == 0) {
         return refuse(out, options, "L2 must to be greater than 0.",
             QStringLiteral(
-                "L2 must be greater than 0: it is the loaded length, or the length from the load to B"),
+                "L2 must be greater than 0: it is the loaded length, or the length from the load to %1")
+                .arg(farEnd),
             { QStringLiteral("L2") });
     }
     if (x > L) {
@@ -232,12 +238,12 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     }
     if (!negative.isEmpty()) {
         return refuse(out, options, "Lengths and x must not be negative.",
-            joined(negative) + QStringLiteral(" must not be negative: lengths and x are measured from A"),
+            joined(negative) + QStringLiteral(" must not be negative: lengths and x are measured from %1").arg(nearEnd),
             negative);
     }
     if (L3 != 0 && (W != 0 || Mo != 0) && w == 0) {
         return refuse(out, options, "L3 must be 0 for a point load or a couple.",
-            QStringLiteral("L3 must be 0 for a point load or a couple: L2 runs from the load to B"),
+            QStringLiteral("L3 must be 0 for a point load or a couple: L2 runs from the load to %1").arg(farEnd),
             { QStringLiteral("L3") });
     }
 

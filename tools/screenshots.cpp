@@ -152,7 +152,7 @@ int main(int argc, char** argv)
             { "x", "3" }, { "Aw", "2.4e-3" }, { "Z", "5.0e-4" }, { "I", "8.0e-5" }, { "E", "2.1e8" } });
     screen->CalBtnClicked();
     save(window, out, "window-units-kN-m");
-    auto* units = new UnitsDialog(screen->units(), window);
+    auto* units = new UnitsDialog(screen->units(), screen->digits(), window);
     units->show();
     save(units, out, "popup-units");
     units->close();

@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -62,7 +64,29 @@ private slots:
     void a_failed_save_keeps_the_earlier_file();
     void unsaved_changes_are_offered_exactly_when_there_are_some();
     void no_browser_is_said_with_the_reports_place();
+    void a_report_of_a_refused_beam_opens_one_popup();
 };
+
+void CaseFileTest::a_report_of_a_refused_beam_opens_one_popup()
+{
+    Window win;
+    frontend::CaseDocument doc(&win.main, win.screen);
+    setInputs(win, Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "0", .x = "1", .E = "100" });
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("report.html");
+    QCOMPARE(doc.saveReportTo(path).kind, frontend::CaseDocument::ReportSaved::Kind::Refused);
+    Window::closeAllPopups();
+    // Through the menu's file dialog: the refusal's popup alone, with its
+    // reason; no report written.
+    doc.saveReportAs();
+    auto* dialog = win.main.findChild<QFileDialog*>();
+    QVERIFY(dialog != nullptr);
+    emit dialog->fileSelected(path);
+    QCOMPARE(Window::popups().size(), 1);
+    QCOMPARE(errorSentence(),
+        QString("L2 must be greater than 0: it is the loaded length, or the length from the load to B"));
+    QVERIFY(!QFile::exists(path));
+}
 
 void CaseFileTest::no_browser_is_said_with_the_reports_place()
 {

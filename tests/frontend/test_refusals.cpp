@@ -139,6 +139,27 @@ void RefusalTest::refusal_says_what_to_change_and_where_data()
         << pointLoad() << "L3=2"
         << "L3 must be 0 for a point load or a couple.\n"
         << "L3 must be 0 for a point load or a couple: L2 runs from the load to B" << QStringList { "L3" };
+    // A fixed with B pinned or free is read from B: the sentences say so.
+    const auto fromB = [&](auto change) {
+        Request r = pointLoad();
+        r.A = "Fix";
+        r.B = "Pin";
+        change(r);
+        return r;
+    };
+    QTest::addRow("read from B: no length from the load to A")
+        << fromB([](Request& r) { r.L2 = "0"; }) << ""
+        << "L2 must to be greater than 0.\n"
+        << "L2 must be greater than 0: it is the loaded length, or the length from the load to A"
+        << QStringList { "L2" };
+    QTest::addRow("read from B: negative x") << fromB([](Request& r) { r.x = "-1"; }) << ""
+                                             << "Lengths and x must not be negative.\n"
+                                             << "x must not be negative: lengths and x are measured from B"
+                                             << QStringList { "x" };
+    QTest::addRow("read from B: L3 with a point load")
+        << fromB([](Request& r) { r.B = "None"; }) << "L3=2"
+        << "L3 must be 0 for a point load or a couple.\n"
+        << "L3 must be 0 for a point load or a couple: L2 runs from the load to A" << QStringList { "L3" };
     QTest::addRow("two loads") << pointLoad() << "w=2"
                                << "There is no result for this case.\n"
                                << "Both W and w are set: choose one load" << QStringList { "W", "w" };

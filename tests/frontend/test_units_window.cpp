@@ -3,11 +3,13 @@
 #include "frontend/beamview.h"
 #include "support/gui_fixture.h"
 
+#include "frontend/unitsdialog.h"
 #include "request/units.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QSpinBox>
 
 namespace {
 
@@ -38,6 +40,8 @@ private slots:
     void changing_a_unit_keeps_the_typed_texts();
     void the_choice_is_remembered_for_the_next_window();
     void consistent_units_show_no_unit();
+    void consistent_units_set_the_exact_value_beside_a_rounded_one();
+    void the_adjust_dialog_follows_a_preset_and_sets_the_figures();
 };
 
 void UnitsWindowTest::every_input_result_and_label_shows_its_unit()
@@ -112,6 +116,60 @@ void UnitsWindowTest::consistent_units_show_no_unit()
     QCOMPARE(labelText(win, "label_W"), QString("W  point load"));
     QCOMPARE(labelText(win, "label_R1"), QString("R1  at A"));
     QCOMPARE(win.main.findChild<QComboBox*>("units")->currentText(), QString("Consistent units, as entered"));
+}
+
+void UnitsWindowTest::consistent_units_set_the_exact_value_beside_a_rounded_one()
+{
+    Window win;
+    setInputs(win, steelBeam);
+    QVERIFY(win.screen->CalBtnClicked().has_value());
+    // The formulas' text stays; the exact value stands beside it.
+    QCOMPARE(win.screen->field("dmax"), QString("0.0"));
+    QCOMPARE(labelText(win, "dmax_exact"), QString("exact 0.002679"));
+    QCOMPARE(labelText(win, "dx_exact"), QString("exact 0.002679"));
+    QVERIFY(win.main.findChild<QLabel*>("dmax_exact")->toolTip().contains("Units"));
+    QCOMPARE(labelText(win, "R1_exact"), QString());
+    // Stale with the results, gone with them.
+    win.click("ResetBtn");
+    QCOMPARE(labelText(win, "dmax_exact"), QString());
+}
+
+void UnitsWindowTest::the_adjust_dialog_follows_a_preset_and_sets_the_figures()
+{
+    Window win;
+    win.click("unitsBtn");
+    auto* dialog = win.main.findChild<frontend::UnitsDialog*>();
+    QVERIFY(dialog != nullptr);
+    auto* chooser = win.main.findChild<QComboBox*>("units");
+    chooser->setCurrentIndex(chooser->findData("kip-ft"));
+    // The dialog shows the preset chosen while it is open.
+    QStringList shown;
+    for (QComboBox* box : dialog->findChildren<QComboBox*>()) {
+        shown << box->currentText();
+    }
+    QCOMPARE(shown.value(0), QString("kip"));
+    QCOMPARE(shown.value(1), QString("ft"));
+    QVERIFY(shown.contains(QString::fromUtf8("kip\u00b7ft")));
+    QCOMPARE(win.screen->units(), *request::preset("kip-ft"));
+    // Six figures, remembered for the next window.
+    dialog->findChild<QSpinBox*>("digits")->setValue(6);
+    setInputs(win,
+        Request { .A = "Pin",
+            .B = "Pin",
+            .W = "10",
+            .L1 = "5",
+            .L2 = "5",
+            .x = "5",
+            .Aw = "2",
+            .Z = "20",
+            .I = "200",
+            .E = "29000" });
+    QVERIFY(win.screen->CalBtnClicked().has_value());
+    // P L^3 / 48EI = 10 * 120^3 / (48 * 29000 * 200) in = 0.0620690 in.
+    QCOMPARE(win.screen->field("dx"), QString("0.062069"));
+    dialog->close();
+    Window next(false);
+    QCOMPARE(next.screen->digits(), 6);
 }
 
 SPANLET_GUI_TEST_MAIN(UnitsWindowTest)
