@@ -48,7 +48,9 @@ fuzz: fuzz-build
 	for f in $(FUZZERS); do echo "$$f: $$(grep -h 'stat::number_of_executed_units' build/fuzz/fuzz/$$f.log)"; done; \
 	exit $$status
 
-run: build
+# Builds the window alone, not the tests and benchmarks, then opens it.
+run: configure
+	cmake --build --preset $(PRESET) --target spanlet
 	$(BUILD_DIR)/frontend/spanlet
 
 bench: build
