@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Start-up from launch to the first painted window, against an empty
-# 1280x720 QMainWindow with the same title and icon, in one interleaved run
-# under Xvfb at 1280x720. The X client bench/first_paint watches the root
+# 1280x720 QMainWindow with the same title and icon and the same window with
+# one line of text (which pays for the font database as any window with text
+# does), in one interleaved run under Xvfb at 1280x720. The X client bench/first_paint watches the root
 # window before each program starts and reports the first map of its
 # top-level window, the first damage to it and the peak resident size.
 #
-# Each round runs the empty window, then every program warm (its data
-# directory unpacked by an earlier run) and cold (a fresh HOME). Medians and
-# ratios: warm / empty window, cold / warm, peak resident (warm and cold) /
-# empty window.
+# Each round runs the empty window and the text window, then every program
+# warm (its data directory unpacked by an earlier run) and cold (a fresh
+# HOME). Medians and ratios: warm / empty window, warm / text window, cold /
+# warm, the slowest start / the median, peak resident (warm and cold) / empty
+# window.
 #
 # Usage: bench/startup.sh [-n ROUNDS] [-b BUILD_DIR] [NAME=PROGRAM ...]
 #   Without programs, the build's own spanlet is measured as "spanlet".
@@ -39,6 +41,7 @@ build, icon, work, rounds = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[
 programs = [p.split("=", 1) for p in sys.argv[5:]]
 probe = os.path.join(build, "bench", "first_paint")
 empty = os.path.join(build, "bench", "empty_window")
+text = os.path.join(build, "bench", "text_window")
 
 def run(command, home):
     env = {"PATH": os.environ["PATH"], "DISPLAY": os.environ["DISPLAY"], "HOME": home,
@@ -55,13 +58,15 @@ for name, program in programs:
     run([program], warm_home[name])  # unpacks the data files
 base_home = tempfile.mkdtemp(dir=work)
 
-results = {"empty": ([], [])}
+results = {"empty": ([], []), "text": ([], [])}
 for name, _ in programs:
     results[name + " warm"] = ([], [])
     results[name + " cold"] = ([], [])
 for _ in range(rounds):
     t, m = run([empty, icon], base_home)
     results["empty"][0].append(t); results["empty"][1].append(m)
+    t, m = run([text, icon], base_home)
+    results["text"][0].append(t); results["text"][1].append(m)
     for name, program in programs:
         t, m = run([program], warm_home[name])
         results[name + " warm"][0].append(t); results[name + " warm"][1].append(m)
@@ -75,9 +80,13 @@ print(f"{rounds} interleaved rounds, launch to first painted window (median), pe
 for k, (t, m) in med.items():
     print(f"  {k:24s} {t:7.1f} ms  {m:6.1f} MiB")
 e_t, e_m = med["empty"]
+x_t, _ = med["text"]
 for name, _ in programs:
     w_t, w_m = med[name + " warm"]
     c_t, c_m = med[name + " cold"]
-    print(f"{name}: warm {w_t / e_t:.2f} x empty window, cold {c_t / w_t:.2f} x warm, "
+    slowest_warm = max(results[name + " warm"][0]) / w_t
+    slowest_cold = max(results[name + " cold"][0]) / c_t
+    print(f"{name}: warm {w_t / e_t:.2f} x empty window and {w_t / x_t:.2f} x text window, "
+          f"cold {c_t / w_t:.2f} x warm, slowest {slowest_warm:.2f} (warm) and {slowest_cold:.2f} (cold) x median, "
           f"peak resident warm {w_m / e_m:.2f} and cold {c_m / e_m:.2f} x empty window")
 PY

@@ -230,7 +230,6 @@ UnpackOutcome unpackData(const QString& dir)
     QMap<QByteArray, FileStatus> verified;
     bool changed = rootMade;
     std::map<QByteArray, safefile::Fd> folders;
-    QSet<QByteArray> dirty; // folders with entries that are new or renamed
     const auto fdOf = [&](const QByteArray& folder) {
         return folder.isEmpty() ? root->get() : folders.at(folder).get();
     };
@@ -249,7 +248,6 @@ UnpackOutcome unpackData(const QString& dir)
             continue;
         }
         if (made) {
-            dirty.insert(parent);
             changed = true;
         }
         folders.emplace(folder, std::move(*fd));
@@ -292,39 +290,21 @@ UnpackOutcome unpackData(const QString& dir)
             continue;
         }
         verified.insert(f.path, statusOf(written));
-        dirty.insert(f.folder);
     }
 
-    // One flush per changed folder instead of one per file: the record that
-    // vouches for the files is written only after it, so a start after a
-    // crash in between compares contents again.
-    QList<QByteArray> toSync(dirty.begin(), dirty.end());
-    std::sort(toSync.begin(), toSync.end());
-    for (const QByteArray& folder : toSync) {
-        if (const auto failed = safefile::syncDirectory(fdOf(folder))) {
-            out.syncFailure = failed->reason;
-            break;
-        }
-    }
-    if (rootMade && out.syncFailure.isEmpty()) {
-        const QString parent = QFileInfo(QDir(dir).absolutePath()).path();
-        if (std::optional<safefile::Fd> up = safefile::openDirectory(parent, &failure)) {
-            if (const auto failed = safefile::syncDirectory(up->get())) {
-                out.syncFailure = failed->reason;
-            }
-        }
-    }
-
+    // Nothing is flushed: a start does not wait on the disk. A file lost or
+    // cut short by a crash before the disk caught up no longer matches the
+    // record (its size, identity or times differ, or the record itself is
+    // missing), so the next start compares it and writes it again from the
+    // compiled-in copy.
     if (changed) {
         safefile::removeLeftovers(root->get());
         for (const auto& [name, fd] : folders) {
             safefile::removeLeftovers(fd.get());
         }
-        if (out.syncFailure.isEmpty()) {
-            if (const auto failed =
-                    safefile::replaceAt(root->get(), unpackRecordName, recordText(verified), false)) {
-                out.stampFailure = failed->reason;
-            }
+        if (const auto failed =
+                safefile::replaceAt(root->get(), unpackRecordName, recordText(verified), false)) {
+            out.stampFailure = failed->reason;
         }
     }
     return out;
@@ -364,11 +344,6 @@ QString UnpackOutcome::summary() const
         text = QStringLiteral(
             "Some data files could not be restored, so the program uses its built-in copies: %1.")
                    .arg(parts.join(QStringLiteral("; ")));
-    }
-    if (!syncFailure.isEmpty()) {
-        text += (text.isEmpty() ? QString() : QStringLiteral(" "))
-            + QStringLiteral("The restored data files could not be flushed to the disk (%1).")
-                  .arg(syncFailure);
     }
     return text;
 }

@@ -15,7 +15,6 @@ struct UnpackOutcome {
     QString dir; // the data directory
     QString folderFailure; // the data directory itself could not be made or opened
     QList<UnpackFailure> failures;
-    QString syncFailure; // the new files could not be flushed to the disk
     QString stampFailure; // the record below could not be written: only the next start is slower
     // Every data file can be opened by its full path (a data directory near
     // the system's path length limit cannot hold image/<case>/01.png).
@@ -37,10 +36,11 @@ struct UnpackOutcome {
 // regular file (a link, a FIFO) is written anew: as a new regular file
 // renamed over its path, so nothing is ever written through a link, and a
 // failure leaves no empty or partial file. A failed file does not stop the
-// others. The new files reach the disk through one sync of each directory
-// that changed; then a record of every verified file's identity, size and
-// times is written, and a later start that finds the record checks each
-// file with one lstat, reading back only files whose status changed.
+// others. Nothing is flushed, so a start never waits on the disk; a record
+// of every verified file's identity, size and times is written last, and a
+// later start that finds the record checks each file with one lstat, reading
+// back only files whose status changed (a file a crash lost or cut short
+// among them).
 UnpackOutcome unpackData(const QString& dir);
 
 // The record's file name in the data directory.

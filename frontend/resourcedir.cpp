@@ -74,7 +74,7 @@ bool unpackResources(const QString& dir, QString* error)
     if (error != nullptr) {
         *error = outcome.report();
     }
-    return outcome.sound() && outcome.syncFailure.isEmpty();
+    return outcome.sound();
 }
 
 QString reportBaseDir()

@@ -95,7 +95,7 @@ bool prepareData(const StartupOptions& options, QString* error)
             std::fprintf(stderr, "spanlet: the record of the unpacked data files could not be written: %s\n",
                 qPrintable(outcome.stampFailure));
         }
-        ok = outcome.sound() && outcome.syncFailure.isEmpty();
+        ok = outcome.sound();
         if (error != nullptr) {
             *error = outcome.report();
         }
