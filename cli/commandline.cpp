@@ -56,7 +56,7 @@ const char* const description =
     "Supports are none (or free), pin and fix, in any letter case; W, w, Mo and L3 "
     "may be left out and read as 0.\n"
     "\n"
-    "A fixed and B pinned or free read from B: L1 and x are measured from B, R1 is "
+    "A beam fixed at A and pinned or free at B reads from B: L1 and x are measured from B, R1 is "
     "the reaction at B and R2 the one at A, and the couple Mo is positive "
     "clockwise. The table labels them so (R1 at B, x from B), the CSV and JSON "
     "give the reading (\"from A\" or \"from B\"), and one line on standard error "
@@ -123,7 +123,8 @@ int run(const QStringList& arguments)
     const QCommandLineOption json(QStringLiteral("json"),
         QStringLiteral("Writes JSON: one object for a beam, one object a line for a batch."));
     const QCommandLineOption quiet({ QStringLiteral("q"), QStringLiteral("quiet") },
-        QStringLiteral("Drops the engine's diagnostic lines, which otherwise go to standard error."));
+        QStringLiteral("Drops the engine's diagnostic lines and the line that says a beam reads from B, "
+                       "which otherwise go to standard error."));
     const QCommandLineOption batch(QStringLiteral("batch"),
         QStringLiteral("Reads one beam a line from a CSV file (- for standard input) and writes CSV, or JSON "
                        "lines with --json."),

@@ -502,8 +502,8 @@ TEST(BatchColumns, a_kept_name_given_twice_stops_the_run)
 TEST(Help, says_how_a_beam_fixed_at_a_reads)
 {
     const clitest::Run run = runCli({ "--help" });
-    EXPECT_TRUE(
-        run.out.contains("A fixed and B pinned or free read from B: L1 and x are measured from B, R1 is"))
+    EXPECT_TRUE(run.out.contains(
+        "A beam fixed at A and pinned or free at B reads from B: L1 and x are measured from B"))
         << run.out.toStdString();
     for (const char* option : { "--digits <n>", "--keep-columns", "--decimal-comma", "--no-formulas" }) {
         EXPECT_TRUE(run.out.contains(option)) << option;
