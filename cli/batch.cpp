@@ -31,6 +31,11 @@ struct Chunk {
     std::string err; // the diagnostic lines
     bool refused = false;
     bool done = false;
+    // The first line that reads from B, and where its diagnostic lines start
+    // in err: the run says once how such a line reads.
+    long long firstFromB = 0;
+    std::size_t firstFromBAt = 0;
+    QString fromBNote;
 };
 
 // Reads lines with their line ends taken off: "\n", "\r\n".
@@ -83,6 +88,10 @@ public:
         : header_(header)
         , options_(options)
     {
+        layout_.delimiter = header.delimiter;
+        layout_.formulas = options.formulas;
+        layout_.kept = header.keptNames;
+        layout_.units = options.units;
     }
 
     void compute(Chunk& chunk)
@@ -90,9 +99,11 @@ public:
         chunk.out.clear();
         chunk.err.clear();
         chunk.refused = false;
+        chunk.firstFromB = 0;
         std::string* err = &chunk.err;
         request::RequestOptions requestOptions;
         requestOptions.units = options_.units;
+        requestOptions.digits = options_.digits;
         if (options_.quiet) {
             requestOptions.sink = [](const std::string&) {};
         } else {
@@ -130,21 +141,34 @@ private:
         } else {
             for (std::size_t c = 0; c < columnCount; ++c) {
                 const std::optional<std::size_t>& f = header_.fieldOf[c];
-                beam.texts[c] = f ? QString::fromUtf8(fields_[*f]) : QStringLiteral("0");
+                // A load or L3 left out, or left empty, reads as 0.
+                beam.texts[c] = f && !(columnMayBeLeftOut(c) && isBlank(fields_[*f]))
+                    ? QString::fromUtf8(fields_[*f])
+                    : QStringLiteral("0");
             }
-            record = request::runCalculateRequest(calcInputs(beam), ro);
+            for (const std::size_t f : header_.keptFields) {
+                beam.kept.push_back(QString::fromUtf8(fields_[f]));
+            }
+            const std::size_t errBefore = chunk.err.size();
+            record = request::runCalculateRequest(calcInputs(beam, options_.decimalComma), ro);
+            if (chunk.firstFromB == 0 && readsFromB(beam, record).value_or(false)) {
+                chunk.firstFromB = number;
+                chunk.firstFromBAt = errBefore;
+                chunk.fromBNote = readingNote(beam);
+            }
         }
         chunk.refused = chunk.refused || !record.ok();
         if (options_.json) {
-            appendJson(chunk.out, beam, record, number);
+            appendJson(chunk.out, beam, record, number, header_.keptNames);
         } else {
-            appendCsv(chunk.out, beam, record, number, header_.delimiter);
+            appendCsv(chunk.out, beam, record, number, layout_);
         }
         chunk.out += '\n';
     }
 
     const CsvHeader& header_;
     const BatchOptions& options_;
+    CsvLayout layout_;
     std::vector<std::string> fields_;
 };
 
@@ -255,7 +279,7 @@ ExitStatus runBatch(
         }
         return Failed;
     }
-    const auto header = readHeader(line);
+    const auto header = readHeader(line, options.keepColumns);
     if (const QString* error = std::get_if<QString>(&header)) {
         printMessage(err, QStringLiteral("%1, line %2: %3").arg(file).arg(reader.number()).arg(*error));
         return Failed;
@@ -264,7 +288,12 @@ ExitStatus runBatch(
 
     std::string head;
     if (!options.json) {
-        appendCsvHeader(head, columns.delimiter);
+        CsvLayout layout;
+        layout.delimiter = columns.delimiter;
+        layout.formulas = options.formulas;
+        layout.kept = columns.keptNames;
+        layout.units = options.units;
+        appendCsvHeader(head, layout);
         head += '\n';
     }
     bool refused = false;
@@ -292,11 +321,25 @@ ExitStatus runBatch(
         pool = std::make_unique<WorkerPool>(jobs, columns, options);
     }
     std::deque<Chunk*> inFlight;
+    bool fromBNoted = false;
     const auto finish = [&](Chunk& chunk) {
         if (pool) {
             pool->wait(chunk);
         }
         refused = refused || chunk.refused;
+        if (!options.quiet && !fromBNoted && chunk.firstFromB != 0) {
+            // Once a run, before the diagnostic lines of the first line that
+            // reads from B.
+            fromBNoted = true;
+            std::string note = "spanlet-cli: ";
+            appendUtf8(note,
+                QStringLiteral("%1, line %2: %3; so on every line whose reading is \"from B\"")
+                    .arg(file)
+                    .arg(chunk.firstFromB)
+                    .arg(chunk.fromBNote));
+            note += '\n';
+            chunk.err.insert(chunk.firstFromBAt, note);
+        }
         if (!options.quiet && !chunk.err.empty()) {
             writeAll(err, chunk.err);
             std::fflush(err);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "request/precision.h"
 #include "request/unitset.h"
 
 #include <cstdio>
@@ -14,6 +15,10 @@ struct BatchOptions {
     // whatever the number.
     int jobs = 1;
     request::Units units; // what the beams are entered in and shown in
+    int digits = request::defaultDigits; // significant figures of the exact values
+    bool keepColumns = false; // columns that name no input are passed through
+    bool decimalComma = false; // a comma in a number is its decimal point
+    bool formulas = true; // the CSV's formula columns
 };
 
 // Exit statuses of the command line.

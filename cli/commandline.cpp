@@ -56,9 +56,16 @@ const char* const description =
     "Supports are none (or free), pin and fix, in any letter case; W, w, Mo and L3 "
     "may be left out and read as 0.\n"
     "\n"
+    "A beam fixed at A and pinned or free at B reads from B: L1 and x are measured from B, R1 is "
+    "the reaction at B and R2 the one at A, and the couple Mo is positive "
+    "clockwise. The table labels them so (R1 at B, x from B), the CSV and JSON "
+    "give the reading (\"from A\" or \"from B\"), and one line on standard error "
+    "says it unless --quiet.\n"
+    "\n"
     "A batch: --batch FILE (- for standard input) reads a CSV file whose header "
     "names the columns A, B, W, x, w, Mo, L1, L2, L3, Aw, Z, I and E, in any order, "
-    "separated by commas or semicolons, and writes one result a line.\n"
+    "separated by commas or semicolons, and writes one result a line. Empty cells "
+    "of W, w, Mo and L3 read as 0.\n"
     "\n"
     "Exit status: 0 when every beam computed, 1 when one was refused, 2 for a usage, "
     "header or file error.";
@@ -116,7 +123,8 @@ int run(const QStringList& arguments)
     const QCommandLineOption json(QStringLiteral("json"),
         QStringLiteral("Writes JSON: one object for a beam, one object a line for a batch."));
     const QCommandLineOption quiet({ QStringLiteral("q"), QStringLiteral("quiet") },
-        QStringLiteral("Drops the engine's diagnostic lines, which otherwise go to standard error."));
+        QStringLiteral("Drops the engine's diagnostic lines and the line that says a beam reads from B, "
+                       "which otherwise go to standard error."));
     const QCommandLineOption batch(QStringLiteral("batch"),
         QStringLiteral("Reads one beam a line from a CSV file (- for standard input) and writes CSV, or JSON "
                        "lines with --json."),
@@ -141,18 +149,32 @@ int run(const QStringList& arguments)
         QStringLiteral("unit"));
     const QCommandLineOption elasticityUnit(QStringLiteral("elasticity"),
         QStringLiteral("The unit of E: N/mm2, MPa, GPa, kN/m2 or ksi."), QStringLiteral("unit"));
+    const QCommandLineOption digits(QStringLiteral("digits"),
+        QStringLiteral("Significant figures of the exact values, from 3 to 6 (default 4): the results in "
+                       "named units, and the exact value beside a text that keeps fewer than three "
+                       "figures in consistent units."),
+        QStringLiteral("n"));
+    const QCommandLineOption keepColumns(QStringLiteral("keep-columns"),
+        QStringLiteral("In a batch, passes the columns that name no input (a beam mark) through to the "
+                       "results instead of stopping the run."));
+    const QCommandLineOption decimalComma(QStringLiteral("decimal-comma"),
+        QStringLiteral("Reads a comma in a number as its decimal point (1,5), as a spreadsheet with a "
+                       "decimal comma writes it with semicolons between the columns; with commas between "
+                       "them such a number is quoted (\"1,5\")."));
+    const QCommandLineOption noFormulas(QStringLiteral("no-formulas"),
+        QStringLiteral("Leaves the formula columns out of a CSV batch's results."));
     parser.addOptions({ help, version, json, quiet, batch, reportFile, jobs, unitSystem, forceUnit,
-        lengthUnit, sectionUnit, elasticityUnit });
+        lengthUnit, sectionUnit, elasticityUnit, digits, keepColumns, decimalComma, noFormulas });
 
     // The inputs in column order, each with what it means on the beam.
     static const char* const meanings[columnCount] = {
         "Support at A, the left end: none (or free), pin or fix.",
         "Support at B, the right end: none (or free), pin or fix.",
         "Point load W at L1 from A (default 0).",
-        "Position x of the results, from A.",
+        "Position x of the results, from A (from B when A is fixed and B pinned or free).",
         "Uniform load w over L2 (default 0).",
-        "Couple Mo at L1 from A (default 0).",
-        "Length L1 from A to the load.",
+        "Couple Mo at L1 from A (default 0), positive counter-clockwise (clockwise when read from B).",
+        "Length L1 from A to the load (from B when A is fixed and B pinned or free).",
         "Length L2: the loaded length, or from the load to B.",
         "Length L3 from the end of the uniform load to B (default 0).",
         "Shear area Aw.",
@@ -182,6 +204,37 @@ int run(const QStringList& arguments)
         print(stdout, "spanlet-cli " SPANLET_VERSION "\n");
         return std::fflush(stdout) == 0 ? Computed : Failed;
     }
+    // An option that takes one value takes it once.
+    QStringList repeated;
+    const auto once = [&](const QCommandLineOption& o, const QString& name) {
+        const qsizetype n = parser.values(o).size();
+        if (n > 1) {
+            repeated << (n == 2 ? QStringLiteral("%1 is given twice").arg(name)
+                                : QStringLiteral("%1 is given %2 times").arg(name).arg(n));
+        }
+    };
+    for (const QCommandLineOption& o : inputs) {
+        once(o, o.names().first());
+    }
+    for (const QCommandLineOption* o : { &batch, &reportFile, &jobs, &unitSystem, &forceUnit, &lengthUnit,
+             &sectionUnit, &elasticityUnit, &digits }) {
+        once(*o, QStringLiteral("--") + o->names().last());
+    }
+    if (!repeated.isEmpty()) {
+        return usageError(repeated.join(QStringLiteral("; ")));
+    }
+    int figures = request::defaultDigits;
+    if (parser.isSet(digits)) {
+        bool ok = false;
+        figures = parser.value(digits).toInt(&ok);
+        if (!ok || figures < request::fewestDigits || figures > request::mostDigits) {
+            return usageError(QStringLiteral("--digits wants a whole number from %1 to %2, not '%3'")
+                                  .arg(request::fewestDigits)
+                                  .arg(request::mostDigits)
+                                  .arg(parser.value(digits)));
+        }
+    }
+
     // "spanlet-cli FILE" computes a case file of the window.
     std::optional<request::CaseFile> caseFile;
     if (!parser.positionalArguments().isEmpty()) {
@@ -267,8 +320,16 @@ int run(const QStringList& arguments)
             return usageError(
                 QStringLiteral("--report writes the report of one beam; it does not go with --batch"));
         }
+        if (parser.isSet(noFormulas) && parser.isSet(json)) {
+            return usageError(QStringLiteral(
+                "--no-formulas leaves the formula columns out of CSV; it does not go with --json"));
+        }
         BatchOptions options;
         options.units = units;
+        options.digits = figures;
+        options.keepColumns = parser.isSet(keepColumns);
+        options.decimalComma = parser.isSet(decimalComma);
+        options.formulas = !parser.isSet(noFormulas);
         options.json = parser.isSet(json);
         options.quiet = parser.isSet(quiet);
         options.jobs = std::min(QThread::idealThreadCount(), 8);
@@ -282,8 +343,10 @@ int run(const QStringList& arguments)
         }
         return runBatchFile(parser.value(batch), options);
     }
-    if (parser.isSet(jobs)) {
-        return usageError(QStringLiteral("--jobs is for a batch; it needs --batch"));
+    for (const QCommandLineOption* o : { &jobs, &keepColumns, &noFormulas }) {
+        if (parser.isSet(*o)) {
+            return usageError(QStringLiteral("--%1 is for a batch; it needs --batch").arg(o->names().last()));
+        }
     }
 
     Beam beam;
@@ -312,9 +375,14 @@ int run(const QStringList& arguments)
 
     request::RequestOptions options;
     options.units = units;
+    options.digits = figures;
     options.sink =
         parser.isSet(quiet) ? calculate::DiagnosticSink([](const std::string&) {}) : toStandardError;
-    const request::CalcRecord record = request::runCalculateRequest(calcInputs(beam), options);
+    const request::CalcRecord record =
+        request::runCalculateRequest(calcInputs(beam, parser.isSet(decimalComma)), options);
+    if (!parser.isSet(quiet) && readsFromB(beam, record).value_or(false)) {
+        message(readingNote(beam));
+    }
 
     std::string out;
     if (parser.isSet(json)) {

@@ -106,7 +106,7 @@ std::optional<QString> splitFields(std::string_view line, char delimiter, std::v
     }
 }
 
-std::variant<CsvHeader, QString> readHeader(std::string_view row)
+std::variant<CsvHeader, QString> readHeader(std::string_view row, bool keepUnknown)
 {
     CsvHeader header;
     const bool commas = holdsUnquoted(row, ',');
@@ -127,7 +127,15 @@ std::variant<CsvHeader, QString> readHeader(std::string_view row)
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QString name = QString::fromUtf8(trimmed(names[i]));
         const std::optional<std::size_t> column = columnNamed(name);
-        if (!column) {
+        if (!column && keepUnknown) {
+            if (std::find(header.keptNames.begin(), header.keptNames.end(), name) != header.keptNames.end()) {
+                twice << (name.isEmpty() ? QStringLiteral("an empty name")
+                                         : QLatin1Char('\'') + name + QLatin1Char('\''));
+            } else {
+                header.keptNames.push_back(name);
+                header.keptFields.push_back(i);
+            }
+        } else if (!column) {
             unknown << (name.isEmpty() ? QStringLiteral("an empty name (field %1)").arg(i + 1)
                                        : QLatin1Char('\'') + name + QLatin1Char('\''));
         } else if (header.fieldOf[*column]) {
@@ -144,7 +152,9 @@ std::variant<CsvHeader, QString> readHeader(std::string_view row)
     }
     QStringList problems;
     if (!unknown.isEmpty()) {
-        problems << QStringLiteral("the header names no input called %1").arg(listed(unknown));
+        problems << QStringLiteral("the header names no input called %1 (--keep-columns passes %2 through)")
+                        .arg(listed(unknown),
+                            unknown.size() > 1 ? QStringLiteral("them") : QStringLiteral("it"));
     }
     if (!twice.isEmpty()) {
         problems << QStringLiteral("the header names %1 twice").arg(listed(twice));

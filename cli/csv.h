@@ -22,14 +22,19 @@ struct CsvHeader {
     // The field of each input column; none for a column that may be left out
     // and was.
     std::array<std::optional<std::size_t>, columnCount> fieldOf;
+    // The columns that name no input, passed through unread: their names as
+    // the header gives them, blanks around them dropped, and their fields.
+    std::vector<QString> keptNames;
+    std::vector<std::size_t> keptFields;
 };
 
 // Reads the header row. The delimiter is the comma or the semicolon that
 // the row holds (a spreadsheet with a decimal comma writes semicolons); the
-// names are the inputs', matched exactly, in any order. A name of no input,
-// a name given twice, a missing input that may not be left out, or a row
-// that holds both delimiters is an error: a sentence for the user.
-std::variant<CsvHeader, QString> readHeader(std::string_view row);
+// names are the inputs', matched exactly, in any order. A name of no input
+// (unless keepUnknown: then its column is kept), a name given twice, a
+// missing input that may not be left out, or a row that holds both
+// delimiters is an error: a sentence for the user.
+std::variant<CsvHeader, QString> readHeader(std::string_view row, bool keepUnknown = false);
 
 // Splits one line (without its line end) into fields at the delimiter. A
 // field may be quoted as spreadsheets write them ("a;b", "say ""x"""), with

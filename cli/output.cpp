@@ -1,10 +1,13 @@
 #include "cli/output.h"
 
 #include "calculate/number.h"
+#include "request/maximumplace.h"
+#include "request/units.h"
 
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -96,6 +99,34 @@ void appendCsvName(std::string& out, const char* name, const char* suffix, char 
     out += suffix;
 }
 
+// The shortest round-trip digits of a finite double are a JSON number.
+void appendJsonNumber(std::string& out, const std::optional<double>& v)
+{
+    out += v && std::isfinite(*v) ? calculate::numberText(*v) : std::string("null");
+}
+
+// The maxima whose places a CSV row gives, in the order of
+// request::maximumPlaces.
+constexpr std::array<request::Quantity, 3> placedMaxima = { request::Quantity::Smax, request::Quantity::Mmax,
+    request::Quantity::dmax };
+
+// A place along the beam to the figures the window shows it to, four
+// significant figures of the span, in the engine's number layout: "3.0",
+// "3.454".
+std::string placeText(double v, double span)
+{
+    const int exponent = span > 0 && std::isfinite(span) ? static_cast<int>(std::floor(std::log10(span))) : 0;
+    const int decimals = 3 - exponent;
+    // Dividing by an exact power of ten gives the double nearest the rounded
+    // decimal, whose shortest text is its digits.
+    double rounded = decimals >= 0 ? std::round(v * std::pow(10.0, decimals)) / std::pow(10.0, decimals)
+                                   : std::round(v / std::pow(10.0, -decimals)) * std::pow(10.0, -decimals);
+    if (rounded == 0) {
+        rounded = 0; // no "-0.0"
+    }
+    return calculate::numberText(rounded);
+}
+
 } // namespace
 
 void appendUtf8(std::string& out, QStringView s)
@@ -124,8 +155,8 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-void appendJson(
-    std::string& out, const Beam& beam, const request::CalcRecord& record, std::optional<long long> line)
+void appendJson(std::string& out, const Beam& beam, const request::CalcRecord& record,
+    std::optional<long long> line, const std::vector<QString>& keptNames)
 {
     out += '{';
     if (line) {
@@ -159,81 +190,142 @@ void appendJson(
             }
             appendJsonString(out, record.refusal->fields.at(i));
         }
-        out += "]}";
-        return;
-    }
-    out += ',';
-    appendJsonKey(out, "case");
-    appendJsonString(out, record.caseCode);
-    out += ',';
-    appendJsonKey(out, "L");
-    appendJsonString(out, record.span.value_or(QString()));
-    out += ',';
-    appendJsonKey(out, "results");
-    out += '{';
-    for (request::Quantity q : request::quantities) {
-        const request::Result& r = record.result(q);
-        if (q != request::Quantity::R1) {
-            out += ',';
-        }
-        appendJsonKey(out, request::name(q));
+        out += ']';
+    } else {
+        out += ',';
+        appendJsonKey(out, "case");
+        appendJsonString(out, record.caseCode);
+        out += ',';
+        appendJsonKey(out, "L");
+        appendJsonString(out, record.span.value_or(QString()));
+        out += ',';
+        appendJsonKey(out, "results");
         out += '{';
-        appendJsonKey(out, "text");
-        appendJsonString(out, r.text);
-        out += ',';
-        appendJsonKey(out, "value");
-        // The shortest round-trip digits of a finite double are a JSON number.
-        out += r.value && std::isfinite(*r.value) ? calculate::numberText(*r.value) : std::string("null");
-        out += ',';
-        appendJsonKey(out, "formula");
-        appendJsonString(out, r.formula);
-        if (!record.unit(q).isEmpty()) {
+        for (request::Quantity q : request::quantities) {
+            const request::Result& r = record.result(q);
+            if (q != request::Quantity::R1) {
+                out += ',';
+            }
+            appendJsonKey(out, request::name(q));
+            out += '{';
+            appendJsonKey(out, "text");
+            appendJsonString(out, r.text);
             out += ',';
-            appendJsonKey(out, "unit");
-            appendJsonString(out, record.unit(q));
+            appendJsonKey(out, "value");
+            appendJsonNumber(out, r.value);
+            out += ',';
+            appendJsonKey(out, "exact");
+            appendJsonNumber(out, r.exact);
+            out += ',';
+            appendJsonKey(out, "formula");
+            appendJsonString(out, r.formula);
+            if (!record.unit(q).isEmpty()) {
+                out += ',';
+                appendJsonKey(out, "unit");
+                appendJsonString(out, record.unit(q));
+            }
+            out += '}';
+        }
+        out += "},";
+        appendJsonKey(out, "auxiliary");
+        out += '{';
+        for (request::Auxiliary a : request::auxiliaries) {
+            if (a != request::Auxiliary::c) {
+                out += ',';
+            }
+            appendJsonKey(out, request::name(a));
+            appendJsonString(out, record.auxiliary(a));
         }
         out += '}';
     }
-    out += "},";
-    appendJsonKey(out, "auxiliary");
-    out += '{';
-    for (request::Auxiliary a : request::auxiliaries) {
-        if (a != request::Auxiliary::c) {
-            out += ',';
+    out += ',';
+    appendJsonKey(out, "reading");
+    if (const std::optional<bool> fromB = readsFromB(beam, record)) {
+        out += '"';
+        out += readingText(*fromB);
+        out += '"';
+    } else {
+        out += "null";
+    }
+    if (!keptNames.empty()) {
+        out += ',';
+        appendJsonKey(out, "kept");
+        out += '{';
+        for (std::size_t i = 0; i < keptNames.size(); ++i) {
+            if (i > 0) {
+                out += ',';
+            }
+            appendJsonString(out, keptNames[i]);
+            out += ':';
+            appendJsonString(out, i < beam.kept.size() ? QStringView(beam.kept[i]) : QStringView());
         }
-        appendJsonKey(out, request::name(a));
-        appendJsonString(out, record.auxiliary(a));
+        out += '}';
     }
-    out += "}}";
+    out += '}';
 }
 
-void appendCsvHeader(std::string& out, char delimiter)
+void appendCsvHeader(std::string& out, const CsvLayout& layout)
 {
+    const char delimiter = layout.delimiter;
+    // A name with its unit where the units are named: "R1 (kN)".
+    const auto name = [&](const QString& n, const QString& unit) {
+        out += delimiter;
+        appendCsvField(
+            out, unit.isEmpty() ? n : n + QStringLiteral(" (") + unit + QLatin1Char(')'), delimiter);
+    };
+    const request::Units& units = layout.units;
     out += "line";
+    for (const QString& kept : layout.kept) {
+        out += delimiter;
+        appendCsvField(out, kept, delimiter);
+    }
     for (std::size_t c = 0; c < columnCount; ++c) {
-        appendCsvName(out, columnName(c), "", delimiter);
+        const QString unit = c < 2 ? QString() : request::unitOf(units, request::fields[c - 2]);
+        name(QString::fromLatin1(columnName(c)), unit);
     }
-    for (const char* name : { "status", "reason", "fields", "case", "L" }) {
-        appendCsvName(out, name, "", delimiter);
+    for (const char* fixed : { "status", "reason", "fields", "case" }) {
+        appendCsvName(out, fixed, "", delimiter);
     }
+    name(QStringLiteral("L"), request::unitOf(units, request::Labelled::L));
     for (request::Quantity q : request::quantities) {
-        appendCsvName(out, request::name(q), "", delimiter);
-        appendCsvName(out, request::name(q), "_fmla", delimiter);
+        name(QString::fromLatin1(request::name(q)), request::unitOf(units, q));
+        if (layout.formulas) {
+            appendCsvName(out, request::name(q), "_fmla", delimiter);
+        }
     }
-    for (request::Auxiliary a : request::auxiliaries) {
-        appendCsvName(out, request::name(a), "_fmla", delimiter);
+    if (layout.formulas) {
+        for (request::Auxiliary a : request::auxiliaries) {
+            appendCsvName(out, request::name(a), "_fmla", delimiter);
+        }
+    }
+    appendCsvName(out, "reading", "", delimiter);
+    for (request::Quantity q : request::quantities) {
+        name(QString::fromLatin1(request::name(q)) + QStringLiteral("_exact"), request::unitOf(units, q));
+    }
+    for (request::Quantity q : placedMaxima) {
+        name(QString::fromLatin1(request::name(q)) + QStringLiteral("_at"),
+            request::unitOf(units, request::Labelled::L));
     }
 }
 
-void appendCsv(
-    std::string& out, const Beam& beam, const request::CalcRecord& record, long long line, char delimiter)
+void appendCsv(std::string& out, const Beam& beam, const request::CalcRecord& record, long long line,
+    const CsvLayout& layout)
 {
+    const char delimiter = layout.delimiter;
     out += std::to_string(line);
+    for (std::size_t i = 0; i < layout.kept.size(); ++i) {
+        out += delimiter;
+        if (i < beam.kept.size()) {
+            appendCsvField(out, beam.kept[i], delimiter);
+        }
+    }
     for (const QString& text : beam.texts) {
         out += delimiter;
         appendCsvField(out, text, delimiter);
     }
     out += delimiter;
+    const std::size_t formulaColumns =
+        layout.formulas ? request::quantities.size() + request::auxiliaries.size() : 0;
     if (!record.ok()) {
         out += "refused";
         out += delimiter;
@@ -241,7 +333,13 @@ void appendCsv(
         out += delimiter;
         appendCsvField(out, record.refusal->fields.join(QLatin1Char(' ')), delimiter);
         // case, L, the results and formulas, the auxiliary texts: all empty.
-        out.append(2 + 2 * request::quantities.size() + request::auxiliaries.size(), delimiter);
+        out.append(2 + request::quantities.size() + formulaColumns, delimiter);
+        out += delimiter;
+        if (const std::optional<bool> fromB = readsFromB(beam, record)) {
+            out += readingText(*fromB);
+        }
+        // No exact values, no places.
+        out.append(request::quantities.size() + placedMaxima.size(), delimiter);
         return;
     }
     out += "ok";
@@ -255,12 +353,37 @@ void appendCsv(
         const request::Result& r = record.result(q);
         out += delimiter;
         appendCsvField(out, r.text, delimiter);
-        out += delimiter;
-        appendCsvField(out, r.formula, delimiter);
+        if (layout.formulas) {
+            out += delimiter;
+            appendCsvField(out, r.formula, delimiter);
+        }
     }
-    for (request::Auxiliary a : request::auxiliaries) {
+    if (layout.formulas) {
+        for (request::Auxiliary a : request::auxiliaries) {
+            out += delimiter;
+            appendCsvField(out, record.auxiliary(a), delimiter);
+        }
+    }
+    out += delimiter;
+    out += readingText(record.mirrored);
+    for (request::Quantity q : request::quantities) {
         out += delimiter;
-        appendCsvField(out, record.auxiliary(a), delimiter);
+        const std::optional<double>& exact = record.result(q).exact;
+        if (exact && std::isfinite(*exact)) {
+            out += calculate::numberText(*exact);
+        }
+    }
+    const std::optional<request::MaximumPlaces> places = request::maximumPlaces(record);
+    for (std::size_t i = 0; i < placedMaxima.size(); ++i) {
+        out += delimiter;
+        if (places && (*places)[i]) {
+            const request::MaximumPlace& p = *(*places)[i];
+            out += placeText(p.from, p.span);
+            if (p.stretch) {
+                out += " to ";
+                out += placeText(p.to, p.span);
+            }
+        }
     }
 }
 
@@ -270,24 +393,51 @@ std::string tableText(const request::CalcRecord& record)
     appendUtf8(out, record.caseCode);
     out += ", L = ";
     appendUtf8(out, record.span.value_or(QString()));
-    out += "\n\n";
+    out += '\n';
+    if (record.mirrored) {
+        // The inputs measured from B, as the symbols below read.
+        out += "read from B: ";
+        for (request::Labelled l : { request::Labelled::L1, request::Labelled::x }) {
+            appendUtf8(out, record.labelled(l));
+            if (!record.unit(l).isEmpty()) {
+                out += ' ';
+                appendUtf8(out, record.unit(l));
+            }
+            out += ", ";
+        }
+        out += "R1 at B, R2 at A, the couple Mo positive clockwise\n";
+    }
+    out += '\n';
 
+    std::array<QString, request::quantities.size()> symbols;
+    std::array<QString, request::quantities.size()> values;
+    std::array<QString, request::quantities.size()> exacts;
     qsizetype symbolWidth = 0;
     qsizetype valueWidth = 0;
-    for (request::Quantity q : request::quantities) {
-        symbolWidth = std::max<qsizetype>(symbolWidth, static_cast<qsizetype>(std::strlen(request::name(q))));
-        const qsizetype unit = record.unit(q).isEmpty() ? 0 : record.unit(q).size() + 1;
-        valueWidth = std::max(valueWidth, record.result(q).text.size() + unit);
-    }
-    for (request::Quantity q : request::quantities) {
+    qsizetype exactWidth = 0;
+    for (std::size_t i = 0; i < request::quantities.size(); ++i) {
+        const request::Quantity q = request::quantities[i];
         const request::Result& r = record.result(q);
-        const std::string symbol = request::name(q);
-        out += symbol;
-        out.append(static_cast<std::size_t>(symbolWidth) - symbol.size() + 2, ' ');
+        symbols[i] = request::readingLabel(q, record.mirrored);
         // The value with its unit where the units are not consistent.
-        const QString value = record.unit(q).isEmpty() ? r.text : r.text + QLatin1Char(' ') + record.unit(q);
-        appendUtf8(out, value);
-        out.append(static_cast<std::size_t>(valueWidth - value.size() + 2), ' ');
+        values[i] = record.unit(q).isEmpty() ? r.text : r.text + QLatin1Char(' ') + record.unit(q);
+        if (!r.exactText.isEmpty()) {
+            exacts[i] = QStringLiteral("(exact ") + r.exactText + QLatin1Char(')');
+        }
+        symbolWidth = std::max(symbolWidth, symbols[i].size());
+        valueWidth = std::max(valueWidth, values[i].size());
+        exactWidth = std::max(exactWidth, exacts[i].size());
+    }
+    for (std::size_t i = 0; i < request::quantities.size(); ++i) {
+        const request::Result& r = record.result(request::quantities[i]);
+        appendUtf8(out, symbols[i]);
+        out.append(static_cast<std::size_t>(symbolWidth - symbols[i].size() + 2), ' ');
+        appendUtf8(out, values[i]);
+        out.append(static_cast<std::size_t>(valueWidth - values[i].size() + 2), ' ');
+        if (exactWidth > 0) {
+            appendUtf8(out, exacts[i]);
+            out.append(static_cast<std::size_t>(exactWidth - exacts[i].size() + 2), ' ');
+        }
         appendUtf8(out, r.formula);
         out += '\n';
     }

@@ -1,6 +1,7 @@
 #include "userbeam/drawing.h"
 
 #include "diagram/number_text.h"
+#include "request/maximumplace.h"
 #include "request/units.h"
 
 #include <QBuffer>
@@ -67,22 +68,16 @@ std::optional<Drawing> Drawing::of(const request::CalcRecord& record)
 
 QString Drawing::maximumPlace(beam::Quantity q) const
 {
-    const beam::Extreme& e = m_solution.extremes(q).largest();
-    if (e.value == 0) {
+    const std::optional<request::MaximumPlace> place =
+        request::maximumPlace(m_case, m_solution, m_record.units, q);
+    if (!place) {
         return {};
     }
-    const request::Units& units = m_record.units;
-    const double L = request::lengthEntered(units, m_solution.length());
-    double from = request::lengthEntered(units, m_case.reading(e.x));
-    double to = request::lengthEntered(units, m_case.reading(e.to));
-    if (from > to) {
-        std::swap(from, to);
+    QString text = QStringLiteral("at x = %1").arg(diagram::numberText(place->from, place->span));
+    if (place->stretch) {
+        text += QStringLiteral(" to %1").arg(diagram::numberText(place->to, place->span));
     }
-    QString text = QStringLiteral("at x = %1").arg(diagram::numberText(from, L));
-    if (e.isStretch()) {
-        text += QStringLiteral(" to %1").arg(diagram::numberText(to, L));
-    }
-    if (const QString unit = request::unitOf(units, request::Labelled::L); !unit.isEmpty()) {
+    if (const QString unit = request::unitOf(m_record.units, request::Labelled::L); !unit.isEmpty()) {
         text += QLatin1Char(' ') + unit;
     }
     return text;

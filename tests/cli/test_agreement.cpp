@@ -172,6 +172,16 @@ TEST(Agreement, csv_and_json_lines_carry_the_same_texts)
             const std::string n = request::name(a);
             EXPECT_EQ(cell(n + "_fmla"), o["auxiliary"][n.c_str()].toString()) << n;
         }
+        EXPECT_EQ(cell("reading"), o["reading"].toString());
+        for (request::Quantity q : request::quantities) {
+            const std::string n = request::name(q);
+            const QJsonValue exact = o["results"][n.c_str()]["exact"];
+            if (exact.isDouble()) {
+                EXPECT_EQ(cell(n + "_exact").toDouble(), exact.toDouble()) << n;
+            } else {
+                EXPECT_EQ(cell(n + "_exact"), "") << n;
+            }
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 // The beams of every case through the real window, offscreen, against the
 // command line's batch: the window publishes the texts the batch writes, and
 // marks the fields that a refusal names.
+#include "cli/csv.h"
 #include "cli_run.h"
+#include "frontend/beamview.h"
 #include "support/gui_fixture.h"
 
 #include <QFile>
@@ -35,6 +37,24 @@ void CliWindowTest::the_window_gives_what_the_batch_gives()
     const clitest::Run batch = clitest::runCli({ "--batch", f.fileName(), "--json", "--quiet" });
     const QStringList lines = batch.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), static_cast<qsizetype>(beams.size()));
+    // The places of the maxima, which the CSV alone gives.
+    const clitest::Run csv = clitest::runCli({ "--batch", f.fileName(), "--quiet" });
+    const QStringList csvLines = csv.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(csvLines.size(), lines.size() + 1);
+    std::vector<std::string> header;
+    QVERIFY(!cli::splitFields(csvLines.first().toStdString(), ',', header));
+    const auto columnOf = [&header](const std::string& name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    // "at x = 0 to 2" and "0.0 to 2.0" as numbers.
+    const auto numbers = [](QString text) {
+        text.remove(QStringLiteral("at x = "));
+        QList<double> out;
+        for (const QString& n : text.split(QStringLiteral(" to "), Qt::SkipEmptyParts)) {
+            out << n.toDouble();
+        }
+        return out;
+    };
 
     Window win;
     for (std::size_t i = 0; i < beams.size(); ++i) {
@@ -70,6 +90,19 @@ void CliWindowTest::the_window_gives_what_the_batch_gives()
         }
         for (request::Auxiliary a : request::auxiliaries) {
             QCOMPARE(record.auxiliary(a), o["auxiliary"][request::name(a)].toString());
+        }
+        std::vector<std::string> cells;
+        QVERIFY(!cli::splitFields(csvLines[static_cast<qsizetype>(i) + 1].toStdString(), ',', cells));
+        const struct {
+            beam::Quantity q;
+            const char* column;
+        } places[] = { { beam::Quantity::Shear, "Smax_at" }, { beam::Quantity::Moment, "Mmax_at" },
+            { beam::Quantity::Deflection, "dmax_at" } };
+        for (const auto& [q, column] : places) {
+            const QString window = win.screen->beamView()->maximumPlace(q);
+            const QString cell = QString::fromStdString(cells.at(columnOf(column)));
+            QVERIFY2(numbers(window) == numbers(cell),
+                qPrintable(tag + " " + column + ": " + window + " / " + cell));
         }
     }
 }
