@@ -95,6 +95,9 @@ void presentResults(CalcRecord& record, int digits)
 {
     const Units& units = record.units;
     const std::optional<ExactResults> exact = exactResults(record);
+    if (exact) {
+        record.places = exact->places;
+    }
     for (Quantity q : quantities) {
         Result r = record.result(q);
         if (exact && (*exact)[q]) {
@@ -238,12 +241,14 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     }
     if (!negative.isEmpty()) {
         return refuse(out, options, "Lengths and x must not be negative.",
-            joined(negative) + QStringLiteral(" must not be negative: lengths and x are measured from %1").arg(nearEnd),
+            joined(negative)
+                + QStringLiteral(" must not be negative: lengths and x are measured from %1").arg(nearEnd),
             negative);
     }
     if (L3 != 0 && (W != 0 || Mo != 0) && w == 0) {
         return refuse(out, options, "L3 must be 0 for a point load or a couple.",
-            QStringLiteral("L3 must be 0 for a point load or a couple: L2 runs from the load to %1").arg(farEnd),
+            QStringLiteral("L3 must be 0 for a point load or a couple: L2 runs from the load to %1")
+                .arg(farEnd),
             { QStringLiteral("L3") });
     }
 

@@ -2,6 +2,7 @@
 
 #include "beam/beam.h"
 #include "request/beamcase.h"
+#include "request/maximumplace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +79,10 @@ std::optional<ExactResults> exactResults(const CalcRecord& record)
         set(Quantity::Taumax, Smax / Aw);
         set(Quantity::Sgmmax, Mmax / Z);
         set(Quantity::dmax, dmax);
+        const B of[] = { B::Shear, B::Moment, B::Deflection };
+        for (std::size_t i = 0; i < out.places.size(); ++i) {
+            out.places[i] = maximumPlace(*c, s, record.units, of[i]);
+        }
         return out;
     } catch (const beam::BeamError&) {
         return std::nullopt;

@@ -14,6 +14,7 @@ namespace request {
 // stresses over Aw and Z. A value within the solve's rounding of zero is zero.
 struct ExactResults {
     std::array<std::optional<double>, 12> values; // none where the record shows "---"
+    MaximumPlaces places; // of the largest shear, moment and deflection
 
     const std::optional<double>& operator[](Quantity q) const { return values[static_cast<std::size_t>(q)]; }
 };

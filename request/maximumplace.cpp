@@ -29,6 +29,9 @@ std::optional<MaximumPlace> maximumPlace(
 
 std::optional<MaximumPlaces> maximumPlaces(const CalcRecord& record)
 {
+    if (record.places) {
+        return record.places;
+    }
     const std::optional<BeamCase> beamCase = beamCaseOf(record);
     if (!beamCase) {
         return std::nullopt;

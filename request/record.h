@@ -137,6 +137,19 @@ struct Result {
     bool operator==(const Result&) const = default;
 };
 
+// Where the largest value of a quantity lies along the beam, in the record's
+// reading (from B in a mirrored case) and in the entered length unit.
+struct MaximumPlace {
+    double from = 0;
+    double to = 0; // from at a point, larger along a stretch
+    bool stretch = false;
+    double span = 0; // L in the entered unit: the scale the places are written to
+    bool operator==(const MaximumPlace&) const = default;
+};
+// Of the largest shear, moment and deflection, in that order; none where the
+// quantity is zero.
+using MaximumPlaces = std::array<std::optional<MaximumPlace>, 3>;
+
 // Why a request was refused: the diagnostic line it printed, one sentence
 // for a person that says what to change, and the controls it names ("A",
 // "L1"), in the form's order; none where no input is at fault by itself.
@@ -160,6 +173,9 @@ public:
     bool mirrored = false;
     // The units the inputs were entered in and the results are shown in.
     Units units;
+    // Where the maxima lie, from the exact solution; none where it cannot
+    // hold the beam.
+    std::optional<MaximumPlaces> places;
 
     bool ok() const { return !refusal.has_value(); }
 

@@ -93,7 +93,7 @@ report::ReportData longestTexts()
     const QString longest =
         "dmax = 1/EI * {w(R1/w)^4/24 - R1(R1/w+L1)^3/6 + M1(R1/w+L1)^2/2} : [x=(R1/w)+L1]";
     for (request::Quantity q : request::quantities) {
-        d.record.setResult(q, { "-1.2345678901234567e-05", longest, -1.2345678901234567e-05 });
+        d.record.setResult(q, { "-1.2345678901234567e-05", longest, -1.2345678901234567e-05, {}, {} });
     }
     for (request::Auxiliary a : request::auxiliaries) {
         d.record.setAuxiliary(
