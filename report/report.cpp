@@ -179,13 +179,19 @@ QStringList reportLines(const ReportData& data)
     return lines;
 }
 
-WriteOutcome writeReport(const QString& path, const QStringList& lines)
+QByteArray reportBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += lineEnd;
     }
+    return bytes;
+}
+
+WriteOutcome writeReport(const QString& path, const QStringList& lines)
+{
+    const QByteArray bytes = reportBytes(lines);
 
     // A new file beside the report, renamed over it once complete and on
     // the disk: a reader never sees half a report, a failure at any step

@@ -155,8 +155,12 @@ CaseFileRead readCaseFile(const QByteArray& bytes)
 
 CaseFileRead readCaseFileAt(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    const QByteArray local = QFile::encodeName(path);
+    return readCaseFileAt(QFile::encodeName(path));
+}
+
+CaseFileRead readCaseFileAt(const QByteArray& local)
+{
+    const QString name = QFileInfo(QFile::decodeName(local)).fileName();
     // Examined before it is opened: opening a FIFO waits for a writer and
     // opening a device can act on it. A link is followed (the user chose
     // the name), to a regular file only.
