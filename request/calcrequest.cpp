@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace request {
@@ -386,9 +387,18 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
 
     // Lengths far apart make the closed forms cancel (L1 + L2 drops L1):
     // such results are wrong, so the request is refused rather than
-    // published.
+    // published. Only where the span keeps few digits of its shortest
+    // segment (fewer than about eight) is a disagreement put down to that:
+    // elsewhere it is the engine's own rounding, which stays as it is.
+    double shortest = L;
+    for (double segment : { L1, L2, L3 }) {
+        if (segment > 0) {
+            shortest = std::min(shortest, segment);
+        }
+    }
+    const bool digitsLost = L * std::numeric_limits<double>::epsilon() > 1e-8 * shortest;
     if (const calculate::CaseEntry* entry = calculate::findCase(code);
-        entry != nullptr && !formulasHold(*entry, numbers, W, w, Mo, x, L1, L2, L, E * I)) {
+        digitsLost && entry != nullptr && !formulasHold(*entry, numbers, W, w, Mo, x, L1, L2, L, E * I)) {
         QStringList lengths { QStringLiteral("L1"), QStringLiteral("L2") };
         if (L3 != 0) {
             lengths << QStringLiteral("L3");
