@@ -322,9 +322,28 @@ bool writeAll(std::FILE* f, const std::string& bytes)
     return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
 }
 
+ExitStatus runBatchUnguarded(
+    std::FILE* in, const char* name, std::FILE* out, std::FILE* err, const BatchOptions& options);
+
 } // namespace
 
 ExitStatus runBatch(
+    std::FILE* in, const char* name, std::FILE* out, std::FILE* err, const BatchOptions& options)
+{
+    try {
+        return runBatchUnguarded(in, name, out, err, options);
+    } catch (const std::bad_alloc&) {
+        // Outside a line's computation (the reader, the header, the hand-over):
+        // what was written stays, and the run says it failed.
+        std::fflush(out);
+        printMessage(err, QStringLiteral("out of memory while reading %1").arg(QString::fromLocal8Bit(name)));
+        return Failed;
+    }
+}
+
+namespace {
+
+ExitStatus runBatchUnguarded(
     std::FILE* in, const char* name, std::FILE* out, std::FILE* err, const BatchOptions& options)
 {
     const QString file = QString::fromLocal8Bit(name);
@@ -491,5 +510,7 @@ ExitStatus runBatch(
     }
     return refused ? SomeRefused : Computed;
 }
+
+} // namespace
 
 } // namespace cli
