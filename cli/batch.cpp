@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,7 +28,10 @@ constexpr std::size_t linesPerChunk = 512;
 struct Chunk {
     std::vector<std::string> lines;
     std::vector<long long> numbers; // each line's number in the file
+    std::vector<char> tooLong; // each line's mark: longer than the bound
     std::size_t count = 0;
+    bool outOfMemory = false; // the line failedAt and those after it were not computed
+    long long failedAt = 0;
     std::string out; // the result lines
     std::string err; // the diagnostic lines
     bool refused = false;
@@ -38,49 +43,127 @@ struct Chunk {
     QString fromBNote;
 };
 
-// Reads lines with their line ends taken off: "\n", "\r\n".
+// The string a line is read into; one that held a long line gives its
+// memory back first, so that the chunks keep only what their lines need.
+std::string& freshLine(std::string& line)
+{
+    if (line.capacity() > 4096) {
+        std::string().swap(line);
+    }
+    return line;
+}
+
+// Lines handed to a worker at a time are also bounded in bytes, so that
+// the chunks in flight stay a few megabytes however long the lines.
+constexpr std::size_t bytesPerChunk = 4u << 20;
+
+// Reads lines with their line ends taken off ("\n", "\r\n"), each at most
+// longestLine bytes: a longer line is skipped and comes back empty, marked
+// too long. Memory stays bounded
+// whatever the file holds.
 class LineReader {
 public:
     explicit LineReader(std::FILE* in)
         : in_(in)
     {
     }
-    ~LineReader() { std::free(buffer_); }
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
+    // False at the end of the file or at a failed read (see error()).
     bool next(std::string& line)
     {
-        errno = 0;
-        const ssize_t n = getline(&buffer_, &capacity_, in_);
-        if (n < 0) {
-            if (std::ferror(in_)) {
-                error_ = errno;
+        line.clear();
+        tooLong_ = false;
+        bool any = false;
+        while (true) {
+            if (at_ == end_ && !fill()) {
+                break;
             }
+            any = true;
+            const char* start = buffer_ + at_;
+            const void* found = std::memchr(start, '\n', end_ - at_);
+            const std::size_t take = found != nullptr ? static_cast<const char*>(found) - start : end_ - at_;
+            if (!tooLong_) {
+                if (line.size() + take > longestLine + 1) {
+                    // Nothing of it is kept: the line is refused as a whole.
+                    tooLong_ = true;
+                    freshLine(line).clear();
+                } else {
+                    line.append(start, take);
+                }
+            }
+            at_ += take;
+            if (found != nullptr) {
+                ++at_;
+                return ended(line);
+            }
+        }
+        if (!any || error_ != 0) {
             return false;
         }
-        std::size_t size = static_cast<std::size_t>(n);
-        if (size > 0 && buffer_[size - 1] == '\n') {
-            --size;
-        }
-        if (size > 0 && buffer_[size - 1] == '\r') {
-            --size;
-        }
-        line.assign(buffer_, size);
-        ++number_;
-        return true;
+        return ended(line);
     }
     long long number() const { return number_; }
+    // Whether the last line was longer than longestLine.
+    bool tooLong() const { return tooLong_; }
     // The errno of a failed read; 0 at the end of the file.
     int error() const { return error_; }
 
 private:
+    bool ended(std::string& line)
+    {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.size() > longestLine) {
+            tooLong_ = true;
+            freshLine(line).clear();
+        }
+        ++number_;
+        return true;
+    }
+
+    bool fill()
+    {
+        if (error_ != 0 || std::feof(in_)) {
+            return false;
+        }
+        errno = 0;
+        at_ = 0;
+        end_ = std::fread(buffer_, 1, sizeof buffer_, in_);
+        if (end_ == 0 && std::ferror(in_)) {
+            error_ = errno != 0 ? errno : EIO;
+        }
+        return end_ > 0;
+    }
+
     std::FILE* in_;
-    char* buffer_ = nullptr;
-    std::size_t capacity_ = 0;
+    char buffer_[64 * 1024];
+    std::size_t at_ = 0;
+    std::size_t end_ = 0;
     long long number_ = 0;
+    bool tooLong_ = false;
     int error_ = 0;
 };
+
+// Whether a first line is UTF-16 without its byte order mark: ASCII text
+// with a NUL byte after (little-endian) or before (big-endian) each letter.
+bool looksLikeUtf16(const std::string& line)
+{
+    const std::size_t n = std::min<std::size_t>(line.size(), 64);
+    if (n < 4) {
+        return false;
+    }
+    std::size_t evenZeros = 0;
+    std::size_t oddZeros = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (line[i] == '\0') {
+            (i % 2 == 0 ? evenZeros : oddZeros) += 1;
+        }
+    }
+    return oddZeros >= n / 2 - 1 || evenZeros >= n / 2 - 1;
+}
 
 class LineComputer {
 public:
@@ -112,21 +195,38 @@ public:
                 *err += '\n';
             };
         }
+        chunk.outOfMemory = false;
         for (std::size_t i = 0; i < chunk.count; ++i) {
-            computeLine(chunk, chunk.lines[i], chunk.numbers[i], requestOptions);
+            const std::size_t kept = chunk.out.size();
+            try {
+                computeLine(chunk, chunk.lines[i], chunk.numbers[i], chunk.tooLong[i] != 0, requestOptions);
+            } catch (const std::bad_alloc&) {
+                // What was computed before stays to be written; the run ends.
+                chunk.out.resize(kept);
+                chunk.outOfMemory = true;
+                chunk.failedAt = chunk.numbers[i];
+                return;
+            }
         }
     }
 
 private:
-    void computeLine(
-        Chunk& chunk, const std::string& line, long long number, const request::RequestOptions& ro)
+    void computeLine(Chunk& chunk, const std::string& line, long long number, bool tooLong,
+        const request::RequestOptions& ro)
     {
-        if (holdsNoBeam(line)) {
+        if (!tooLong && holdsNoBeam(line)) {
             return;
         }
         Beam beam;
         request::CalcRecord record;
-        if (const auto error = splitFields(line, header_.delimiter, fields_)) {
+        if (tooLong) {
+            record.refusal = request::Refusal { {},
+                QStringLiteral("The line is longer than %1 bytes: no beam needs that many").arg(longestLine),
+                {} };
+        } else if (line.find('\0') != std::string::npos) {
+            // Nothing of such a line is echoed, so no NUL reaches the output.
+            record.refusal = request::Refusal { {}, QStringLiteral("The line holds a NUL byte"), {} };
+        } else if (const auto error = splitFields(line, header_.delimiter, fields_)) {
             record.refusal =
                 request::Refusal { {}, QStringLiteral("The line cannot be read: ") + *error, {} };
         } else if (std::all_of(
@@ -246,9 +346,28 @@ bool writeAll(std::FILE* f, const std::string& bytes)
     return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
 }
 
+ExitStatus runBatchUnguarded(
+    std::FILE* in, const char* name, std::FILE* out, std::FILE* err, const BatchOptions& options);
+
 } // namespace
 
 ExitStatus runBatch(
+    std::FILE* in, const char* name, std::FILE* out, std::FILE* err, const BatchOptions& options)
+{
+    try {
+        return runBatchUnguarded(in, name, out, err, options);
+    } catch (const std::bad_alloc&) {
+        // Outside a line's computation (the reader, the header, the hand-over):
+        // what was written stays, and the run says it failed.
+        std::fflush(out);
+        printMessage(err, QStringLiteral("out of memory while reading %1").arg(QString::fromLocal8Bit(name)));
+        return Failed;
+    }
+}
+
+namespace {
+
+ExitStatus runBatchUnguarded(
     std::FILE* in, const char* name, std::FILE* out, std::FILE* err, const BatchOptions& options)
 {
     const QString file = QString::fromLocal8Bit(name);
@@ -264,7 +383,27 @@ ExitStatus runBatch(
             } else if (line.starts_with("\xff\xfe") || line.starts_with("\xfe\xff")) {
                 printMessage(err, QStringLiteral("%1 is UTF-16 text; save it as UTF-8 CSV").arg(file));
                 return Failed;
+            } else if (looksLikeUtf16(line)) {
+                printMessage(err,
+                    QStringLiteral("%1 is UTF-16 text without a byte order mark; save it as UTF-8 CSV")
+                        .arg(file));
+                return Failed;
             }
+        }
+        if (reader.tooLong()) {
+            printMessage(err,
+                QStringLiteral("%1, line %2: the header row is longer than %3 bytes")
+                    .arg(file)
+                    .arg(reader.number())
+                    .arg(longestLine));
+            return Failed;
+        }
+        if (line.find('\0') != std::string::npos) {
+            printMessage(err,
+                QStringLiteral("%1, line %2: the header row holds a NUL byte")
+                    .arg(file)
+                    .arg(reader.number()));
+            return Failed;
         }
         if (!holdsNoBeam(line)) {
             found = true;
@@ -297,6 +436,7 @@ ExitStatus runBatch(
         head += '\n';
     }
     bool refused = false;
+    long long failedAt = 0; // the line at which memory ran out
     int writeError = 0;
     bool writeFailed = false;
     const auto write = [&](const std::string& bytes) {
@@ -314,6 +454,7 @@ ExitStatus runBatch(
         ring.push_back(std::make_unique<Chunk>());
         ring.back()->lines.resize(linesPerChunk);
         ring.back()->numbers.resize(linesPerChunk);
+        ring.back()->tooLong.resize(linesPerChunk);
     }
     std::unique_ptr<WorkerPool> pool;
     LineComputer inline_(columns, options);
@@ -345,11 +486,14 @@ ExitStatus runBatch(
             std::fflush(err);
         }
         write(chunk.out);
+        if (chunk.outOfMemory && failedAt == 0) {
+            failedAt = chunk.failedAt;
+        }
     };
 
     std::size_t next = 0;
     bool more = true;
-    while (more && !writeFailed) {
+    while (more && !writeFailed && failedAt == 0) {
         Chunk& chunk = *ring[next];
         next = (next + 1) % ring.size();
         if (!inFlight.empty() && inFlight.front() == &chunk) {
@@ -357,8 +501,12 @@ ExitStatus runBatch(
             inFlight.pop_front();
         }
         chunk.count = 0;
-        while (chunk.count < linesPerChunk && (more = reader.next(chunk.lines[chunk.count]))) {
+        std::size_t bytes = 0;
+        while (chunk.count < linesPerChunk && bytes < bytesPerChunk
+            && (more = reader.next(freshLine(chunk.lines[chunk.count])))) {
             chunk.numbers[chunk.count] = reader.number();
+            chunk.tooLong[chunk.count] = reader.tooLong() ? 1 : 0;
+            bytes += chunk.lines[chunk.count].size();
             ++chunk.count;
         }
         if (chunk.count == 0) {
@@ -378,6 +526,15 @@ ExitStatus runBatch(
     }
     pool.reset();
 
+    if (failedAt != 0) {
+        std::fflush(out);
+        printMessage(err,
+            QStringLiteral("out of memory at line %1 of %2: the lines before it are written, the rest is not "
+                           "computed")
+                .arg(failedAt)
+                .arg(file));
+        return Failed;
+    }
     if (reader.error() != 0) {
         printMessage(err,
             QStringLiteral("cannot read %1 past line %2: %3")
@@ -396,5 +553,7 @@ ExitStatus runBatch(
     }
     return refused ? SomeRefused : Computed;
 }
+
+} // namespace
 
 } // namespace cli

@@ -3,6 +3,7 @@
 #include "cli/batch.h"
 #include "cli/beam.h"
 #include "cli/output.h"
+#include "cli/outputfile.h"
 #include "report/selfcontained.h"
 #include "request/casefile.h"
 #include "request/units.h"
@@ -93,12 +94,12 @@ Assets embeddedAssets(const QString& pictureFolder)
     return out;
 }
 
-int runBatchFile(const QString& path, const BatchOptions& options)
+int runBatchFile(const QByteArray& local, const BatchOptions& options)
 {
-    if (path == QLatin1String("-")) {
+    if (local == "-") {
         return runBatch(stdin, "standard input", stdout, stderr, options);
     }
-    const QByteArray local = QFile::encodeName(path);
+    const QString path = QString::fromLocal8Bit(local);
     std::FILE* in = std::fopen(local.constData(), "rb");
     if (in == nullptr) {
         message(QStringLiteral("cannot open %1: %2").arg(path, systemError(errno)));
@@ -111,7 +112,7 @@ int runBatchFile(const QString& path, const BatchOptions& options)
 
 } // namespace
 
-int run(const QStringList& arguments)
+int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -242,7 +243,8 @@ int run(const QStringList& arguments)
             return usageError(
                 QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(1)));
         }
-        const request::CaseFileRead read = request::readCaseFileAt(parser.positionalArguments().first());
+        const request::CaseFileRead read =
+            request::readCaseFileAt(rawArgument(raw, parser.positionalArguments().first()));
         if (!read.file) {
             message(read.error);
             return Failed;
@@ -341,7 +343,7 @@ int run(const QStringList& arguments)
                                       .arg(parser.value(jobs)));
             }
         }
-        return runBatchFile(parser.value(batch), options);
+        return runBatchFile(rawArgument(raw, parser.value(batch)), options);
     }
     for (const QCommandLineOption* o : { &jobs, &keepColumns, &noFormulas }) {
         if (parser.isSet(*o)) {
@@ -412,10 +414,9 @@ int run(const QStringList& arguments)
         report::ReportData data;
         data.record = record;
         data.modelPicture = record.picture(request::Picture::Model);
-        const report::WriteOutcome written =
-            report::writeReport(parser.value(reportFile), report::selfContainedLines(data, assets.assets));
-        if (!written.ok) {
-            message(written.error);
+        if (const std::optional<QString> failed = writeNamedFile(rawArgument(raw, parser.value(reportFile)),
+                report::reportBytes(report::selfContainedLines(data, assets.assets)))) {
+            message(*failed);
             return Failed;
         }
     }

@@ -122,7 +122,11 @@ std::variant<CsvHeader, QString> readHeader(std::string_view row, bool keepUnkno
         return QStringLiteral("the header row cannot be read: ") + *error;
     }
     header.fieldCount = names.size();
+    // A header of many unknown names gets a short message: the first few,
+    // each cut to a readable length, and how many more.
+    constexpr qsizetype namesShown = 10;
     QStringList unknown;
+    qsizetype unknownMore = 0;
     QStringList twice;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QString name = QString::fromUtf8(trimmed(names[i]));
@@ -135,9 +139,13 @@ std::variant<CsvHeader, QString> readHeader(std::string_view row, bool keepUnkno
                 header.keptNames.push_back(name);
                 header.keptFields.push_back(i);
             }
+        } else if (!column && unknown.size() == namesShown) {
+            ++unknownMore;
         } else if (!column) {
-            unknown << (name.isEmpty() ? QStringLiteral("an empty name (field %1)").arg(i + 1)
-                                       : QLatin1Char('\'') + name + QLatin1Char('\''));
+            unknown << (name.isEmpty()
+                    ? QStringLiteral("an empty name (field %1)").arg(i + 1)
+                    : QLatin1Char('\'') + (name.size() > 40 ? name.left(40) + QStringLiteral("…") : name)
+                        + QLatin1Char('\''));
         } else if (header.fieldOf[*column]) {
             twice << name;
         } else {
@@ -151,6 +159,9 @@ std::variant<CsvHeader, QString> readHeader(std::string_view row, bool keepUnkno
         }
     }
     QStringList problems;
+    if (unknownMore > 0) {
+        unknown << QStringLiteral("%1 more").arg(unknownMore);
+    }
     if (!unknown.isEmpty()) {
         problems << QStringLiteral("the header names no input called %1 (--keep-columns passes %2 through)")
                         .arg(listed(unknown),

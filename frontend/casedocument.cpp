@@ -1,5 +1,6 @@
 #include "frontend/casedocument.h"
 
+#include "frontend/plaintext.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
 #include "frontend/settings.h"
@@ -29,18 +30,42 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace frontend {
 
 namespace {
 
 const QString windowTitle = QStringLiteral("Spanlet (v1.0)");
 const QString caseFilter = QStringLiteral("Spanlet cases (*.spanlet)");
-constexpr int recentCount = 8;
 
-QByteArray readAll(const QString& path)
+// A data file for the report, read as the layouts are (a regular file only,
+// never through a link or from a FIFO); the compiled-in copy when the data
+// directory's file cannot be read that way.
+QByteArray reportAsset(const QString& relativePath)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (std::optional<QByteArray> bytes = readDataFile(relativePath, nullptr)) {
+        return *bytes;
+    }
+    return builtInDataFile(relativePath).value_or(QByteArray());
+}
+
+// The kind of a file system entry that no case can be saved over.
+QString notAFile(mode_t mode)
+{
+    if (S_ISDIR(mode)) {
+        return QString::fromLocal8Bit(std::strerror(EISDIR));
+    }
+    if (S_ISFIFO(mode)) {
+        return QStringLiteral("Is a named pipe");
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return QStringLiteral("Is a device");
+    }
+    return QStringLiteral("Is not a regular file");
 }
 
 } // namespace
@@ -100,9 +125,12 @@ void CaseDocument::fillRecent(QMenu* menu)
     menu->clear();
     const QStringList files = recentFiles();
     for (const QString& path : files) {
-        menu->addAction(QFileInfo(path).fileName(), this,
-                [this, path] { whenChangesAreDealtWith([this, path] { openPath(path); }); })
-            ->setToolTip(path);
+        // A name's "&" would mark a shortcut letter; the path is no markup.
+        QString name = QFileInfo(path).fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        menu->addAction(
+                name, this, [this, path] { whenChangesAreDealtWith([this, path] { openPath(path); }); })
+            ->setToolTip(plainToolTip(path));
     }
     menu->setEnabled(!files.isEmpty());
 }
@@ -112,7 +140,16 @@ void CaseDocument::remember(const QString& path)
     QStringList files = recentFiles();
     files.removeAll(path);
     files.prepend(path);
-    programSettings()->setValue(QStringLiteral("recent"), files.mid(0, recentCount));
+    programSettings()->setValue(QStringLiteral("recent"), files.mid(0, recentLimit));
+}
+
+void CaseDocument::forget(const QString& path)
+{
+    QStringList files = recentFiles();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (files.removeAll(path) + files.removeAll(absolute) > 0) {
+        programSettings()->setValue(QStringLiteral("recent"), files);
+    }
 }
 
 void CaseDocument::updateTitle()
@@ -138,6 +175,8 @@ QString CaseDocument::openPath(const QString& path)
     const request::CaseFileRead read = request::readCaseFileAt(path);
     if (!read.file) {
         const QString message = tr("%1 was not opened. %2").arg(QFileInfo(path).fileName(), read.error);
+        // A recent entry that no longer opens leaves the list.
+        forget(path);
         showError(message);
         return message;
     }
@@ -148,11 +187,60 @@ QString CaseDocument::openPath(const QString& path)
     return {};
 }
 
-QString CaseDocument::saveTo(const QString& path)
+QString CaseDocument::saveTo(const QString& path, const std::function<void()>& afterSaved)
 {
-    // A new file renamed over the path: a failure keeps the earlier file.
+    const auto refused = [this, &path](const QString& reason) {
+        const QString message =
+            tr("The case was not saved. %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        showError(message);
+        return message;
+    };
+    // A link stays a link: the file it leads to takes the case.
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        target = info.canonicalFilePath();
+        if (target.isEmpty()) {
+            return refused(tr("the link leads to no file"));
+        }
+    }
+    // Examined, never opened: nothing but a regular file is replaced, and a
+    // read-only one only when the user says so.
+    struct stat st { };
+    if (::stat(QFile::encodeName(target).constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            return refused(notAFile(st.st_mode));
+        }
+        const bool readOnly =
+            (st.st_mode & 0222) == 0 || ::access(QFile::encodeName(target).constData(), W_OK) != 0;
+        if (readOnly) {
+            auto* box = new QMessageBox(QMessageBox::Question, windowTitle,
+                tr("%1 is read-only. Replace it with the case?").arg(QDir::toNativeSeparators(path)),
+                QMessageBox::Cancel, window_);
+            QPushButton* replace = box->addButton(tr("Replace"), QMessageBox::AcceptRole);
+            box->setDefaultButton(QMessageBox::Cancel);
+            box->setObjectName(QStringLiteral("replaceReadOnly"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setTextFormat(Qt::PlainText);
+            connect(box, &QMessageBox::finished, this, [this, box, replace, path, target, afterSaved] {
+                if (box->clickedButton() == replace) {
+                    writeCase(path, target, afterSaved);
+                }
+            });
+            box->open();
+            return tr("%1 is read-only: the user is asked whether to replace it.")
+                .arg(QDir::toNativeSeparators(path));
+        }
+    }
+    return writeCase(path, target, afterSaved);
+}
+
+QString CaseDocument::writeCase(
+    const QString& path, const QString& target, const std::function<void()>& afterSaved)
+{
+    // A new file renamed over the target: a failure keeps the earlier file.
     if (const std::optional<safefile::Failure> failed =
-            safefile::replaceFile(path, request::caseFileBytes(screen_->caseFile()))) {
+            safefile::replaceFile(target, request::caseFileBytes(screen_->caseFile()))) {
         const QString message =
             tr("The case was not saved. %1: %2").arg(QDir::toNativeSeparators(path), failed->reason);
         showError(message);
@@ -162,6 +250,9 @@ QString CaseDocument::saveTo(const QString& path)
     screen_->setModified(false);
     remember(path_);
     updateTitle();
+    if (afterSaved) {
+        afterSaved();
+    }
     return {};
 }
 
@@ -174,9 +265,13 @@ CaseDocument::ReportSaved CaseDocument::saveReportTo(const QString& path)
     }
     report::ReportData data = screen_->reportData(*record);
     report::EmbeddedAssets assets;
-    assets.stylesheet = readAll(QDir(resourcePath()).filePath(QStringLiteral("print.css")));
+    assets.stylesheet = reportAsset(QStringLiteral("print.css"));
     if (!data.modelPicture.isEmpty()) {
-        assets.modelPicture = readAll(QDir(resourcePath()).filePath(data.modelPicture));
+        QString picture = data.modelPicture;
+        while (picture.startsWith(QLatin1String("./"))) {
+            picture.remove(0, 2);
+        }
+        assets.modelPicture = reportAsset(picture);
     }
     const report::WriteOutcome written = report::writeReport(path, report::selfContainedLines(data, assets));
     if (!written.ok) {
@@ -217,9 +312,7 @@ void CaseDocument::save(const std::function<void()>& afterSaved)
         saveAs(afterSaved);
         return;
     }
-    if (saveTo(path_).isEmpty() && afterSaved) {
-        afterSaved();
-    }
+    saveTo(path_, afterSaved);
 }
 
 void CaseDocument::saveAs(const std::function<void()>& afterSaved)
@@ -229,11 +322,8 @@ void CaseDocument::saveAs(const std::function<void()>& afterSaved)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("spanlet"));
-    connect(dialog, &QFileDialog::fileSelected, this, [this, afterSaved](const QString& path) {
-        if (saveTo(path).isEmpty() && afterSaved) {
-            afterSaved();
-        }
-    });
+    connect(dialog, &QFileDialog::fileSelected, this,
+        [this, afterSaved](const QString& path) { saveTo(path, afterSaved); });
     dialog->open();
 }
 

@@ -31,7 +31,10 @@ public:
     // What the menu's dialogs do once a path is chosen, each giving the
     // message it showed in the error popup, empty when it went well.
     QString openPath(const QString& path);
-    QString saveTo(const QString& path);
+    // Saving over a link saves into the file it leads to; a read-only file
+    // is replaced only once the user agrees (the question is opened and the
+    // text says so); afterSaved runs once the case is on disk.
+    QString saveTo(const QString& path, const std::function<void()>& afterSaved = {});
     // A report is saved, or not made because the inputs were refused (the
     // refusal's own popup has said why), or not written (the error popup
     // has said why).
@@ -62,6 +65,8 @@ private:
     void buildMenus();
     void fillRecent(QMenu* menu);
     void remember(const QString& path);
+    void forget(const QString& path);
+    QString writeCase(const QString& path, const QString& target, const std::function<void()>& afterSaved);
     void updateTitle();
     void showError(const QString& message);
 

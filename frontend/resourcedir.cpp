@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QResource>
 
 namespace frontend {
@@ -63,7 +65,12 @@ QString perUserDataDirectory()
 {
     QString base = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
     if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
-        base = QDir::homePath() + QStringLiteral("/.local/share");
+        // Without HOME, Qt's home is the root: no folder is made there.
+        const QString home = QFile::decodeName(qgetenv("HOME"));
+        if (home.isEmpty() || !QDir::isAbsolutePath(home)) {
+            return {};
+        }
+        base = home + QStringLiteral("/.local/share");
     }
     return QDir::cleanPath(base + QStringLiteral("/spanlet"));
 }
@@ -89,6 +96,19 @@ std::optional<QByteArray> builtInDataFile(const QString& relativePath)
         return std::nullopt;
     }
     return resource.uncompressedData();
+}
+
+QPixmap dataPicture(const QString& relativePath)
+{
+    QString path = relativePath;
+    while (path.startsWith(QLatin1String("./"))) {
+        path.remove(0, 2);
+    }
+    QImage image;
+    if (const std::optional<QByteArray> bytes = readDataFile(path, nullptr)) {
+        image.loadFromData(*bytes);
+    }
+    return QPixmap::fromImage(image);
 }
 
 std::optional<QByteArray> readDataFile(const QString& relativePath, QString* reason)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPixmap>
 #include <QString>
 
 #include <optional>
@@ -28,7 +29,8 @@ bool isPackaged();
 
 // The per-user data directory: $XDG_DATA_HOME/spanlet, or
 // ~/.local/share/spanlet when that variable is unset, empty or not an
-// absolute path (a relative one is ignored, as the XDG rules say).
+// absolute path (a relative one is ignored, as the XDG rules say). Empty
+// when neither that variable nor HOME gives an absolute folder.
 QString perUserDataDirectory();
 
 // Unpacks the compiled-in data files into dir (see dataunpack.h). False,
@@ -47,6 +49,10 @@ std::optional<QByteArray> builtInDataFile(const QString& relativePath);
 // through a link, never from a FIFO or device, without blocking). When it
 // cannot be read the reason names the file and the cause.
 std::optional<QByteArray> readDataFile(const QString& relativePath, QString* reason);
+
+// A picture of the data files ("./image/pp1/01.png") read through
+// readDataFile; a null pixmap when it cannot be read or is no picture.
+QPixmap dataPicture(const QString& relativePath);
 
 // True when the run's data files were unpacked, so that a compiled-in copy
 // stands behind each one and replaces it when it proves unusable.

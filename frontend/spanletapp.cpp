@@ -2,8 +2,10 @@
 
 #include "frontend/casedocument.h"
 #include "frontend/dataunpack.h"
+#include "frontend/plaintext.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
+#include "frontend/settings.h"
 #include "frontend/spanletscreen.h"
 #include "frontend/windowclose.h"
 #include "report/report.h"
@@ -13,6 +15,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
@@ -73,7 +76,7 @@ void SpanletApp::showDataProblem(const QString& text)
     label->setObjectName(QStringLiteral("dataProblem"));
     label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setToolTip(text);
+    label->setToolTip(plainToolTip(text));
     label->setStyleSheet(QStringLiteral("color: #8a1c1c;"));
     window_.statusBar()->addWidget(label, 1);
 }
@@ -85,6 +88,22 @@ bool prepareData(const StartupOptions& options, QString* error)
     // otherwise they are read from the working directory.
     bool ok = true;
     QString dir = options.dataDir;
+    if (options.unpack && dir.isEmpty() && perUserDataDirectory().isEmpty()) {
+        // No home to unpack into: no folder is made at the file system's
+        // root; the compiled-in copies serve, and the window says so.
+        // The report goes to a private folder of this run.
+        static QTemporaryDir reportDir;
+        if (error != nullptr) {
+            *error =
+                QStringLiteral("HOME is not set: the data files are read from the program itself, and the "
+                               "report goes to %1, which is removed when the program ends.")
+                    .arg(reportDir.isValid() ? QDir::toNativeSeparators(reportDir.path())
+                                             : QStringLiteral("no folder"));
+        }
+        setUnpackedData(reportDir.path(), false);
+        PopupMenu3::setReportPath(report::reportPath(reportBaseDir()));
+        return false;
+    }
     if (options.unpack) {
         if (dir.isEmpty()) {
             dir = perUserDataDirectory();
@@ -121,6 +140,12 @@ int spanletMain(int argc, char** argv, const std::function<void(QMainWindow&)>& 
     QString error;
     if (!prepareData({}, &error)) {
         std::fprintf(stderr, "spanlet: %s\n", qPrintable(error));
+    }
+    // A settings file that could not be read is named too; the data files'
+    // line comes first.
+    if (const QString notice = settingsNotice(); !notice.isEmpty()) {
+        std::fprintf(stderr, "spanlet: %s\n", qPrintable(notice));
+        error = error.isEmpty() ? notice : error + QLatin1Char('\n') + notice;
     }
 
     // "spanlet FILE" opens a case.

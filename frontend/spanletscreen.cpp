@@ -3,6 +3,7 @@
 #include "calculate/number.h"
 #include "frontend/beamview.h"
 #include "frontend/formloader.h"
+#include "frontend/plaintext.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
 #include "frontend/settings.h"
@@ -282,7 +283,8 @@ void SpanletScreen::publish(const request::CalcRecord& record)
     }
     for (const ResultBinding& b : resultBindings()) {
         const QString& description = descriptions_[static_cast<std::size_t>(b.quantity)];
-        controls_->result(b.quantity)->setToolTip(description + QLatin1Char('\n') + this->*(b.formula));
+        controls_->result(b.quantity)
+            ->setToolTip(plainToolTip(description + QLatin1Char('\n') + this->*(b.formula)));
     }
     controls_->formulaLine->setText(QString());
     last_ = record;
@@ -322,8 +324,7 @@ void SpanletScreen::showPicture(Picture p)
     shownPaths_[index] = path;
     // A missing picture file shows as an empty view. The view keeps its own
     // copy, so the picture is read past QPixmap's global cache.
-    const QPixmap picture =
-        path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(QDir(resourcePath()).filePath(path)));
+    const QPixmap picture = path.isEmpty() ? QPixmap() : dataPicture(path);
     pictures_.insert(view, picture);
     fitPicture(view);
 }
@@ -639,7 +640,7 @@ void SpanletScreen::markRefused(const request::Refusal& refusal, QDialog* popup)
             continue;
         }
         w->setStyleSheet(QStringLiteral("border: 2px solid #c62828; background: #fdecea;"));
-        w->setToolTip(refusal.reason);
+        w->setToolTip(plainToolTip(refusal.reason));
         w->setAccessibleDescription(refusal.reason);
         marked_ << w;
     }

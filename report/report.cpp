@@ -32,6 +32,35 @@ QString joined(const QString& dir, QString relative)
     return dir.endsWith(QLatin1Char('/')) ? dir + relative : dir + QLatin1Char('/') + relative;
 }
 
+// A project text of the case as HTML: escaped, each control character
+// (a NUL among them) shown as U+FFFD rather than written raw, the note's
+// line breaks kept as <br>, and the whole in a <bdi> so that a right-to-left
+// override inside it cannot turn the text around it. A long word may wrap
+// anywhere.
+QString projectHtml(const QString& text, bool multiLine)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            continue;
+        }
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            plain += multiLine ? QChar(u'\n') : QChar(u' ');
+        } else if (c == QLatin1Char('\t')) {
+            plain += QLatin1Char(' ');
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            plain += QChar(0xfffd);
+        } else {
+            plain += c;
+        }
+    }
+    QString html = plain.toHtmlEscaped();
+    html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return QStringLiteral("<bdi>") + html + QStringLiteral("</bdi>");
+}
+
 } // namespace
 
 QString reportPath(const QString& baseDir)
@@ -109,16 +138,16 @@ QStringList reportLines(const ReportData& data)
         { "Title", &data.title }, { "Engineer", &data.engineer } };
     for (const auto& [label, text] : parts) {
         if (!text->isEmpty()) {
-            heading << QString::fromLatin1(label) + QStringLiteral(": ") + text->toHtmlEscaped();
+            heading << QString::fromLatin1(label) + QStringLiteral(": ") + projectHtml(*text, false);
         }
     }
     if (!heading.isEmpty()) {
-        lines << QStringLiteral("<p class=\"case_heading\">") + heading.join(QStringLiteral(" &middot; "))
-                + QStringLiteral("</p>");
+        lines << QStringLiteral("<p class=\"case_heading\" style=\"overflow-wrap: anywhere\">")
+                + heading.join(QStringLiteral(" &middot; ")) + QStringLiteral("</p>");
     }
     if (!data.note.isEmpty()) {
-        lines << QStringLiteral("<p class=\"case_note\">") + data.note.toHtmlEscaped()
-                + QStringLiteral("</p>");
+        lines << QStringLiteral("<p class=\"case_note\" style=\"overflow-wrap: anywhere\">")
+                + projectHtml(data.note, true) + QStringLiteral("</p>");
     }
     lines << QStringLiteral("<div class=\"container\">") << QStringLiteral("<article class=\"model\">");
 
@@ -179,13 +208,19 @@ QStringList reportLines(const ReportData& data)
     return lines;
 }
 
-WriteOutcome writeReport(const QString& path, const QStringList& lines)
+QByteArray reportBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += lineEnd;
     }
+    return bytes;
+}
+
+WriteOutcome writeReport(const QString& path, const QStringList& lines)
+{
+    const QByteArray bytes = reportBytes(lines);
 
     // A new file beside the report, renamed over it once complete and on
     // the disk: a reader never sees half a report, a failure at any step

@@ -59,4 +59,7 @@ struct WriteOutcome {
 // path (a directory, an earlier report) is left as it was.
 WriteOutcome writeReport(const QString& path, const QStringList& lines);
 
+// The bytes writeReport writes: each line in UTF-8 with the line end.
+QByteArray reportBytes(const QStringList& lines);
+
 } // namespace report

@@ -215,7 +215,11 @@ std::optional<Failure> syncDirectory(int dir)
 
 std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes)
 {
-    const QByteArray encoded = QFile::encodeName(path);
+    return replaceFileAt(QFile::encodeName(path), bytes);
+}
+
+std::optional<Failure> replaceFileAt(const QByteArray& encoded, const QByteArray& bytes)
+{
     const qsizetype slash = encoded.lastIndexOf('/');
     const QByteArray dirPath =
         slash < 0 ? QByteArrayLiteral(".") : (slash == 0 ? QByteArrayLiteral("/") : encoded.left(slash));
@@ -223,15 +227,15 @@ std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes)
     if (name.isEmpty()) {
         return Failure { QString::fromLocal8Bit(std::strerror(EISDIR)) };
     }
-    Failure failure;
-    std::optional<Fd> dir = openDirectory(QFile::decodeName(dirPath), &failure);
-    if (!dir) {
-        return failure;
+    const int fd = ::open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return lastFailure();
     }
-    if (auto failed = replaceAt(dir->get(), name, bytes, true)) {
+    const Fd dir(fd);
+    if (auto failed = replaceAt(dir.get(), name, bytes, true)) {
         return failed;
     }
-    return syncDirectory(dir->get());
+    return syncDirectory(dir.get());
 }
 
 std::optional<QByteArray> readRegular(

@@ -75,6 +75,9 @@ std::optional<Failure> syncDirectory(int dir);
 // replaceAt for a path: the file and its directory are synced before it
 // returns, so the new content is on the disk once it reports success.
 std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes);
+// The same for a path given as the file system's bytes, which need not be
+// UTF-8 ("bad\xff.html" stays that name).
+std::optional<Failure> replaceFileAt(const QByteArray& encodedPath, const QByteArray& bytes);
 
 // Reads the regular file at relativePath below dir ("image/pp1/01.png"):
 // no component may be a link, the file is opened without blocking (a FIFO

@@ -1,12 +1,15 @@
 #include "request/calcrequest.h"
 
+#include "beam/beam.h"
 #include "calculate/calculate.h"
 #include "request/exactvalues.h"
 #include "request/numberparse.h"
 #include "request/units.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace request {
@@ -112,6 +115,78 @@ void presentResults(CalcRecord& record, int digits)
             r.exactText = significantText(*r.exact, digits);
         }
         record.setResult(q, r);
+    }
+}
+
+beam::Support supportOf(calculate::End end)
+{
+    return end == calculate::End::Free ? beam::Support::Free
+        : end == calculate::End::Pin   ? beam::Support::Pin
+                                       : beam::Support::Fixed;
+}
+
+// The engine's numbers of one calculation, as its closed forms gave them.
+struct EngineNumbers {
+    double R1 = 0, R2 = 0, Sx = 0, Mx = 0, dx = 0, Smax = 0, Mmax = 0, dmax = 0;
+    bool R1dashes = false; // no reaction at a free end
+};
+
+// Whether the engine's closed forms held their digits: each of its values
+// against the exact solution of the same beam, within the engines' agreement
+// (0.01 plus 3e-3 of the largest magnitude of the quantity along the beam;
+// the engine rounds to two or three places and builds on rounded values).
+// Shear and moment are magnitudes there, with the larger side where the
+// value jumps; dmax may be either sense where both are as large. Not judged
+// here: a beam the exact solution cannot take or gives no finite numbers
+// for, and a point load or couple that stands on an end once the lengths are
+// added up (the exact solution leaves such a load to the support, while the
+// engine's maxima include it).
+bool formulasHold(const calculate::CaseEntry& entry, const EngineNumbers& e, double W, double w, double Mo,
+    double x, double L1, double L2, double L, double EI)
+{
+    using beam::Quantity;
+    using beam::Side;
+    const bool mirrored = entry.mirrored;
+    const auto fromA = [&](double at) { return mirrored ? L - at : at; };
+    beam::Load load = W != 0 ? beam::Load::point(W, fromA(L1))
+        : w != 0             ? beam::Load::uniform(w, fromA(L1), fromA(L1 + L2))
+                             : beam::Load::couple(mirrored ? -Mo : Mo, fromA(L1));
+    if (load.kind != beam::LoadKind::Uniform && (load.start <= 0 || load.start >= L)) {
+        return true;
+    }
+    try {
+        const beam::Solution s({ supportOf(entry.a), supportOf(entry.b), L, EI }, load);
+        for (double exact : { s.reactionA(), s.reactionB(), s.deflection(fromA(x)),
+                 s.extremes(Quantity::Shear).largest().value, s.extremes(Quantity::Moment).largest().value,
+                 s.extremes(Quantity::Deflection).largest().value }) {
+            if (!std::isfinite(exact)) {
+                return true;
+            }
+        }
+        const auto largest = [&s](Quantity q) { return std::abs(s.extremes(q).largest().value); };
+        const auto near = [](double engine, double exact, double scale) {
+            return std::abs(engine - exact) <= 0.01 + 3e-3 * scale;
+        };
+        const auto magnitudeAt = [&s](Quantity q, double at) {
+            return std::max(std::abs(s.value(q, at, Side::Left)), std::abs(s.value(q, at, Side::Right)));
+        };
+        const double at = fromA(x);
+        const double reactions = std::max(std::abs(s.reactionA()), std::abs(s.reactionB()));
+        const double reaction1 = mirrored ? s.reactionB() : s.reactionA();
+        const double reaction2 = mirrored ? s.reactionA() : s.reactionB();
+        const beam::Extremes& d = s.extremes(Quantity::Deflection);
+        const double dScale = largest(Quantity::Deflection);
+        const bool dmaxHolds = std::abs(std::abs(d.max.value) - std::abs(d.min.value)) <= 0.01 + 3e-3 * dScale
+            ? near(e.dmax, d.max.value, dScale) || near(e.dmax, d.min.value, dScale)
+            : near(e.dmax, d.largest().value, dScale);
+        return (e.R1dashes || near(e.R1, reaction1, reactions)) && near(e.R2, reaction2, reactions)
+            && near(e.Sx, magnitudeAt(Quantity::Shear, at), largest(Quantity::Shear))
+            && near(e.Mx, magnitudeAt(Quantity::Moment, at), largest(Quantity::Moment))
+            && near(e.dx, s.deflection(at), dScale)
+            && near(e.Smax, largest(Quantity::Shear), largest(Quantity::Shear))
+            && near(e.Mmax, largest(Quantity::Moment), largest(Quantity::Moment)) && dmaxHolds;
+    } catch (const beam::BeamError&) {
+        return true;
     }
 }
 
@@ -281,11 +356,15 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
         }
         return refuse(out, options, "There is no result for this case.", reason, named);
     };
+    EngineNumbers numbers;
     try {
         calculate::Results r(W, x, w, Mo, L1, L2, L3, L, Aw, Z, I, E, code, engine);
         if (!r.complete()) {
             return noResult();
         }
+        numbers = { r.R1.number(), r.R2.number(), r.Sx.number(), r.Mx.number(), r.dx.number(),
+            r.Smax.number(), r.Mmax.number(), r.dmax.number(),
+            r.R1.kind() == calculate::Value::Kind::Dashes };
         for (const auto& [resultName, vt] : r.all()) {
             const Quantity q = quantityNamed(resultName);
             out.setResult(q, resultOf(vt));
@@ -332,6 +411,30 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
         refused.span = out.span;
         return refuse(
             refused, options, "The inputs are out of range: a result is not a finite number.", reason, {});
+    }
+
+    // Lengths far apart make the closed forms cancel (L1 + L2 drops L1):
+    // such results are wrong, so the request is refused rather than
+    // published. Only where the span keeps few digits of its shortest
+    // segment (fewer than about eight) is a disagreement put down to that:
+    // elsewhere it is the engine's own rounding, which stays as it is.
+    double shortest = L;
+    for (double segment : { L1, L2, L3 }) {
+        if (segment > 0) {
+            shortest = std::min(shortest, segment);
+        }
+    }
+    const bool digitsLost = L * std::numeric_limits<double>::epsilon() > 1e-8 * shortest;
+    if (const calculate::CaseEntry* entry = calculate::findCase(code);
+        digitsLost && entry != nullptr && !formulasHold(*entry, numbers, W, w, Mo, x, L1, L2, L, E * I)) {
+        QStringList lengths { QStringLiteral("L1"), QStringLiteral("L2") };
+        if (L3 != 0) {
+            lengths << QStringLiteral("L3");
+        }
+        CalcRecord refused;
+        refused.span = out.span;
+        return refuse(refused, options, "The inputs are out of range: the formulas lose their digits.",
+            QStringLiteral("these lengths are too far apart for the formulas to hold their digits"), lengths);
     }
 
     out.units = units;

@@ -78,15 +78,18 @@ CaseFileRead readCaseFile(const QByteArray& bytes)
         return failed(QStringLiteral("The file is not a Spanlet case."));
     }
     const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble())
-        || version.toDouble() < 1) {
+    // A whole number from 1; one past what an int holds (2147483648, 1e308)
+    // is no version to read as another.
+    const double number = version.toDouble();
+    if (!version.isDouble() || !std::isfinite(number) || number != std::floor(number) || number < 1
+        || number > 2147483647.0) {
         return failed(QStringLiteral("The case file has no valid format version."));
     }
-    if (version.toInt() > formatVersion) {
+    if (number > formatVersion) {
         return failed(
             QStringLiteral("The case was saved by a newer Spanlet (format version %1); this one reads "
                            "version %2.")
-                .arg(version.toInt())
+                .arg(static_cast<qint64>(number))
                 .arg(formatVersion));
     }
     CaseFile file;
@@ -132,10 +135,12 @@ CaseFileRead readCaseFile(const QByteArray& bytes)
         }
         *projectText(file, i) = v.toString();
     }
-    // What the form can hold: one load, and L3 at 0 for a point load or a couple.
+    // What the form can hold: one load, and L3 at 0 for a point load or a
+    // couple. A field that holds no number is no load (nor a length): the
+    // form keeps such a text as typed, and the calculation names it.
     const auto nonZero = [&](Field f) {
         const std::optional<double> v = parseNumber(file.inputs[f]);
-        return !v || *v != 0;
+        return v && *v != 0;
     };
     const int loads = int(nonZero(Field::W)) + int(nonZero(Field::w)) + int(nonZero(Field::Mo));
     if (loads > 1) {
@@ -150,17 +155,37 @@ CaseFileRead readCaseFile(const QByteArray& bytes)
 
 CaseFileRead readCaseFileAt(const QString& path)
 {
-    // Opened without waiting, then checked to be a regular file: a FIFO or a
-    // device is never read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    return readCaseFileAt(QFile::encodeName(path));
+}
+
+CaseFileRead readCaseFileAt(const QByteArray& local)
+{
+    const QString name = QFileInfo(QFile::decodeName(local)).fileName();
+    // Examined before it is opened: opening a FIFO waits for a writer and
+    // opening a device can act on it. A link is followed (the user chose
+    // the name), to a regular file only.
+    struct stat before { };
+    if (::stat(local.constData(), &before) != 0) {
+        return failed(QStringLiteral("%1 cannot be opened: %2.")
+                          .arg(name, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    if (!S_ISREG(before.st_mode)) {
+        return failed(QStringLiteral("%1 is not a file.").arg(name));
+    }
+    if (before.st_size > caseFileLimit) {
+        return failed(QStringLiteral("The file is larger than 1 MiB: it is not a Spanlet case."));
+    }
+    const int fd = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return failed(QStringLiteral("%1 cannot be opened: %2.")
-                          .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(std::strerror(errno))));
+                          .arg(name, QString::fromLocal8Bit(std::strerror(errno))));
     }
+    // The same file as examined, not one put in its place since.
     struct stat st { };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != before.st_dev
+        || st.st_ino != before.st_ino) {
         ::close(fd);
-        return failed(QStringLiteral("%1 is not a file.").arg(QFileInfo(path).fileName()));
+        return failed(QStringLiteral("%1 is not a file.").arg(name));
     }
     if (st.st_size > caseFileLimit) {
         ::close(fd);
@@ -169,7 +194,7 @@ CaseFileRead readCaseFileAt(const QString& path)
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return failed(QStringLiteral("%1 cannot be read.").arg(QFileInfo(path).fileName()));
+        return failed(QStringLiteral("%1 cannot be read.").arg(name));
     }
     return readCaseFile(file.read(caseFileLimit + 1));
 }

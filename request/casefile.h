@@ -43,5 +43,7 @@ CaseFileRead readCaseFile(const QByteArray& bytes);
 // Reads a case file from disk: only a regular file, opened without waiting
 // (a FIFO is refused), at most the limit.
 CaseFileRead readCaseFileAt(const QString& path);
+// The same for a path given as the file system's bytes (not always UTF-8).
+CaseFileRead readCaseFileAt(const QByteArray& localPath);
 
 } // namespace request

@@ -60,7 +60,21 @@ std::optional<Drawing> Drawing::of(const request::CalcRecord& record)
         return std::nullopt;
     }
     try {
-        return Drawing(record, *beamCase, beam::Solution(beamCase->beam, beamCase->load));
+        beam::Solution solution(beamCase->beam, beamCase->load);
+        // Lengths so far apart that a quantity's scale overflows (L 1e150:
+        // L^3 / EI) leave no finite curve to draw; nothing is drawn rather
+        // than a picture of NaN that covers itself.
+        const auto finite = [&solution](beam::Quantity q) {
+            const beam::Extremes& e = solution.extremes(q);
+            return std::isfinite(e.max.value) && std::isfinite(e.min.value)
+                && std::isfinite(solution.scale(q));
+        };
+        if (!std::isfinite(solution.reactionA()) || !std::isfinite(solution.reactionB())
+            || !finite(beam::Quantity::Shear) || !finite(beam::Quantity::Moment)
+            || !finite(beam::Quantity::Slope) || !finite(beam::Quantity::Deflection)) {
+            return std::nullopt;
+        }
+        return Drawing(record, *beamCase, std::move(solution));
     } catch (const beam::BeamError&) {
         return std::nullopt;
     }

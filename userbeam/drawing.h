@@ -25,7 +25,8 @@ namespace userbeam {
 // report and the command line draw it alike.
 class Drawing {
 public:
-    // None for a refused record, or a beam the exact solution cannot hold.
+    // None for a refused record, or a beam the exact solution cannot hold
+    // (no finite values, as when the lengths are too far apart).
     static std::optional<Drawing> of(const request::CalcRecord& record);
 
     const request::CalcRecord& record() const { return m_record; }
