@@ -29,15 +29,20 @@ inline Run runCli(const QStringList& args, const QByteArray& input = {}, const Q
         p.setWorkingDirectory(dir);
     }
     p.start(QStringLiteral(SPANLET_CLI), args);
-    if (!p.waitForStarted()) {
-        return {};
+    Run r;
+    if (!p.waitForStarted(120000)) {
+        r.err = QStringLiteral("spanlet-cli did not start: ") + p.errorString();
+        return r;
     }
     p.write(input);
     p.closeWriteChannel();
-    p.waitForFinished(120000);
-    Run r;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = QStringLiteral("spanlet-cli did not finish within 120 s\n");
+    }
     r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
+    r.err += QString::fromUtf8(p.readAllStandardError());
     r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return r;
 }

@@ -397,7 +397,7 @@ TEST(FullDisk, results_that_cannot_be_written_end_with_status_2_and_say_so)
         QProcess p;
         p.setStandardOutputFile("/dev/full");
         p.start(SPANLET_CLI, args + QStringList { "--quiet" });
-        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_TRUE(p.waitForFinished(120000)) << p.errorString().toStdString();
         EXPECT_EQ(p.exitCode(), 2) << args.join(' ').toStdString();
         EXPECT_EQ(
             p.readAllStandardError(), "spanlet-cli: cannot write the results: No space left on device\n");

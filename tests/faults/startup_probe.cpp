@@ -170,8 +170,10 @@ int main(int argc, char** argv)
                 say("x11", QStringLiteral("not on X11"));
                 window.close();
             }
-            // A window that ignores the request keeps the loop running.
-            QTimer::singleShot(5000, [] {
+            // A window that ignores the request keeps the loop running. The
+            // guard is generous for a busy machine and still well inside the
+            // test's own.
+            QTimer::singleShot(60000, [] {
                 say("quit", QStringLiteral("no"));
                 std::_Exit(3);
             });

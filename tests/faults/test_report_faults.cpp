@@ -5,6 +5,7 @@
 // next report is written. (A directory in the report file's place is covered
 // by the screen tests.)
 #include "support/gui_fixture.h"
+#include "support/mode_bits.h"
 #include "tiny_filesystem.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <csignal>
 #include <cstring>
 #include <optional>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -85,22 +85,18 @@ void ReportFaultTest::read_only_report_directory()
     const QByteArray before = readAll(path);
     const QStringList entries = entriesOf(dir);
 
-    // Root passes any mode bits, so as root the write runs with the file
-    // system identity of the user nobody, for this thread only; that drops
-    // the override capabilities until the identity is restored.
+    // Root writes past any mode bits, so the write runs without that
+    // override, on this thread only, until the directory is writable again.
     QVERIFY(chmod(QFile::encodeName(dir).constData(), 0555) == 0);
-    const bool asRoot = geteuid() == 0;
-    if (asRoot) {
-        setfsgid(65534);
-        setfsuid(65534);
-    }
+    std::optional<modebits::OverrideSuspended> modesHold;
+    modesHold.emplace();
     const auto restore = qScopeGuard([&] {
-        if (asRoot) {
-            setfsuid(0);
-            setfsgid(0);
-        }
+        modesHold.reset();
         chmod(QFile::encodeName(dir).constData(), 0700);
     });
+    if (!modesHold->failure().isEmpty()) {
+        QSKIP(qPrintable("a read-only directory cannot be made here: " + modesHold->failure()));
+    }
     if (QFile probe(QDir(dir).filePath("probe")); probe.open(QIODevice::WriteOnly)) {
         probe.remove();
         QSKIP("a read-only directory cannot be made here: the probe file could be created");
@@ -108,10 +104,7 @@ void ReportFaultTest::read_only_report_directory()
 
     enterRequest(win, "20", "1");
     const auto [title, message] = reportThroughWindow(win);
-    if (asRoot) {
-        setfsuid(0);
-        setfsgid(0);
-    }
+    modesHold.reset();
     chmod(QFile::encodeName(dir).constData(), 0700);
 
     QCOMPARE(title, QString("Error Message"));

@@ -8,8 +8,11 @@
 // partial or temporary file, every data file being as shipped unless the
 // window names it.
 #include "frontend/dataunpack.h"
+#include "support/file_clock.h"
+#include "support/mode_bits.h"
 #include "tiny_filesystem.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -34,9 +37,13 @@
 namespace {
 
 constexpr uid_t nobody = 65534;
-// Far longer than a start takes even under the sanitizers; only a program
-// that waits for ever (on a FIFO, say) reaches it.
-constexpr int hangGuardMs = 20000;
+// Far longer than a start takes even under the sanitizers on a machine busy
+// with other work; only a program that waits for ever (on a FIFO, say)
+// reaches it.
+constexpr int hangGuardMs = 120000;
+// The probe's exit status when its set-up between fork and exec failed; it
+// says why on its standard error.
+constexpr int setUpFailed = 120;
 
 QByteArray readAll(const QString& path)
 {
@@ -91,7 +98,13 @@ struct Setup {
     QStringList environment; // extra NAME=value
     QString dataDir;
     rlim_t fileSizeLimit = RLIM_INFINITY;
+    // The program must meet the mode bits of the files as a user does; root
+    // passes them, so for root the probe runs without CAP_DAC_OVERRIDE, or
+    // where that cannot be kept from a child, as the user nobody.
+    bool modesHold = false;
+    bool dropOverride = false;
     bool asNobody = false;
+    QString probe = QStringLiteral(SPANLET_PROBE);
     std::optional<TinyFileSystem> disk;
 
     QStringList notice; // words the window's notice holds; none: no notice
@@ -129,6 +142,7 @@ struct Setup {
     // Changes a data file in place, keeping its size: no room is needed.
     void damage(const QString& rel)
     {
+        QVERIFY2(fileclock::tickedPast(data(rel)), "the file clock did not move");
         QFile f(data(rel));
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.write("damaged!") == 8);
@@ -145,8 +159,12 @@ struct Setup {
             reportWords = QStringList { "report.html", "No space left on device" };
         } else {
             qInfo("no tmpfs can be mounted here: a file size limit stands for the full disk");
+            // Half the data files are larger, and so is the report with its
+            // diagrams.
             fileSizeLimit = 16 * 1024;
             notice = QStringList { "File too large" };
+            reportTitle = QStringLiteral("Error Message");
+            reportWords = QStringList { "report.html", "File too large" };
         }
         if (!expectedFile.isEmpty()) {
             notice << expectedFile;
@@ -213,7 +231,8 @@ const std::vector<Fault>& faults()
             [](const Setup& s, const QMultiMap<QString, QString>&) {
                 QCOMPARE(readAll(s.data("print.css/kept.txt")), QByteArray("kept\n"));
             } },
-        // Root writes whatever the mode bits say, so this runs as nobody.
+        // The file cannot be opened for writing (EACCES); the folder takes a
+        // new one in its place.
         { "read-only print.css with a deleted layout",
             [](Setup& s) {
                 s.unpacked();
@@ -221,7 +240,7 @@ const std::vector<Fault>& faults()
                 writeFile(s.data("print.css"), "body { display: none }\n");
                 chmod(QFile::encodeName(s.data("print.css")).constData(), 0444);
                 QFile::remove(s.data("popupmenu2.ui"));
-                s.asNobody = true;
+                s.modesHold = true;
             },
             {} },
         { "full disk at the first start", [](Setup& s) { s.diskFull("256k", {}); }, {} },
@@ -294,15 +313,147 @@ void chownTree(const QString& dir)
     }
 }
 
+// Empty when the user nobody may search every folder above dir; otherwise
+// the first folder that stops it.
+QString searchableByNobody(const QString& dir)
+{
+    for (QString up = QFileInfo(dir).absolutePath(); !up.isEmpty(); up = QFileInfo(up).path()) {
+        struct stat st { };
+        if (stat(QFile::encodeName(up).constData(), &st) != 0) {
+            return up + ": " + QString::fromLocal8Bit(std::strerror(errno));
+        }
+        const mode_t searchBit = st.st_uid == nobody ? S_IXUSR : st.st_gid == nobody ? S_IXGRP : S_IXOTH;
+        if ((st.st_mode & searchBit) == 0) {
+            return QStringLiteral("the user nobody cannot search ") + up;
+        }
+        if (up == QLatin1String("/")) {
+            break;
+        }
+    }
+    return {};
+}
+
+// How a row that needs the mode bits to hold runs the probe here: nothing
+// to do (not root, or root without the override), without the override, or
+// as nobody from a copy of the probe inside the row's own folder (the build
+// tree may lie where nobody cannot reach it). The reason when none can.
+QString makeModesHold(Setup& s)
+{
+    if (!modebits::childOverrides()) {
+        return {};
+    }
+    const QString notDroppable = modebits::overrideDroppable();
+    if (notDroppable.isEmpty()) {
+        s.dropOverride = true;
+        return {};
+    }
+    if (geteuid() != 0) {
+        return notDroppable;
+    }
+    if (const QString unreachable = searchableByNobody(s.root.path()); !unreachable.isEmpty()) {
+        return notDroppable + ", and " + unreachable;
+    }
+    s.probe = s.path("bin/spanlet_probe");
+    if (!QDir().mkpath(s.path("bin")) || !QFile::copy(QStringLiteral(SPANLET_PROBE), s.probe)) {
+        return notDroppable + ", and the probe cannot be copied into " + s.path("bin");
+    }
+    s.asNobody = true;
+    return {};
+}
+
+// An X server of the row's own: Xvfb picks a free display and writes its
+// number once it takes clients, so runs side by side never share one.
+class XServer {
+public:
+    XServer()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) {
+            failure_ = QStringLiteral("Xvfb is not installed");
+            return;
+        }
+        server_.setProcessChannelMode(QProcess::SeparateChannels);
+        server_.start(xvfb, { "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp" });
+        if (!server_.waitForStarted(hangGuardMs)) {
+            failure_ = "Xvfb did not start: " + server_.errorString();
+            return;
+        }
+        QByteArray number;
+        const QDeadlineTimer guard(hangGuardMs);
+        while (!number.contains('\n') && server_.state() == QProcess::Running && !guard.hasExpired()) {
+            server_.waitForReadyRead(static_cast<int>(std::min<qint64>(guard.remainingTime(), 1000)));
+            number += server_.readAllStandardOutput();
+        }
+        if (!number.contains('\n')) {
+            failure_ =
+                "Xvfb gave no display number: " + QString::fromLocal8Bit(server_.readAllStandardError());
+            return;
+        }
+        display_ = ':' + QString::fromLatin1(number.trimmed());
+    }
+    ~XServer()
+    {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.terminate();
+            if (!server_.waitForFinished(10000)) {
+                server_.kill();
+                server_.waitForFinished();
+            }
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+    QString display() const { return display_; }
+    QString failure() const { return failure_; }
+
+private:
+    QProcess server_;
+    QString display_;
+    QString failure_;
+};
+
 struct ProbeRun {
+    bool started = false;
+    QString startError; // the process error when it did not start
     bool answered = false;
     bool normalExit = false;
     int exitCode = -1;
     QByteArray output;
     QByteArray errors;
+
+    QString log() const { return QString::fromUtf8(output + errors); }
+    // Empty when the probe ran to a normal end; otherwise what went wrong,
+    // with its output.
+    QString failure() const
+    {
+        if (!started) {
+            return "the probe did not start: " + startError;
+        }
+        if (!answered) {
+            return "no answer within the hang guard:\n" + log();
+        }
+        if (normalExit && exitCode == setUpFailed) {
+            return "the probe's set-up before it started failed:\n" + log();
+        }
+        if (!normalExit || exitCode != 0) {
+            return "the program did not end normally:\n" + log();
+        }
+        return {};
+    }
 };
 
-ProbeRun runProbe(const Setup& s, const QStringList& arguments, const QStringList& wrapper = {})
+// Says why the set-up of the child failed, on its standard error, and ends
+// it; only async-signal-safe calls.
+[[noreturn]] void setUpFailure(const char* what, int error)
+{
+    const char* reason = strerrordesc_np(error);
+    for (const char* part : { "probe set-up: ", what, ": ", reason != nullptr ? reason : "?", "\n" }) {
+        [[maybe_unused]] const ssize_t n = ::write(2, part, std::strlen(part));
+    }
+    _exit(setUpFailed);
+}
+
+ProbeRun runProbe(const Setup& s, const QStringList& arguments)
 {
     QProcess probe;
     QProcessEnvironment env;
@@ -322,23 +473,35 @@ ProbeRun runProbe(const Setup& s, const QStringList& arguments, const QStringLis
     probe.setProcessEnvironment(env);
     probe.setWorkingDirectory(s.path("work"));
     const rlim_t limit = s.fileSizeLimit;
-    const bool dropRoot = s.asNobody && geteuid() == 0;
-    probe.setChildProcessModifier([limit, dropRoot] {
+    const bool dropOverride = s.dropOverride;
+    const bool asNobody = s.asNobody;
+    probe.setChildProcessModifier([limit, dropOverride, asNobody] {
         if (limit != RLIM_INFINITY) {
             const rlimit l { limit, limit };
-            setrlimit(RLIMIT_FSIZE, &l);
+            if (setrlimit(RLIMIT_FSIZE, &l) != 0) {
+                setUpFailure("the file size limit", errno);
+            }
         }
-        if (dropRoot && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
-            _exit(120);
+        if (dropOverride) {
+            if (const int error = modebits::dropOverrideAcrossExec(); error != 0) {
+                setUpFailure("CAP_DAC_OVERRIDE cannot be dropped", error);
+            }
+        }
+        if (asNobody && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
+            setUpFailure("the user nobody", errno);
         }
     });
-    if (wrapper.isEmpty()) {
-        probe.start(QStringLiteral(SPANLET_PROBE), arguments);
-    } else {
-        probe.start(
-            wrapper.first(), wrapper.mid(1) + QStringList { QStringLiteral(SPANLET_PROBE) } + arguments);
-    }
+    probe.start(s.probe, arguments);
     ProbeRun run;
+    run.started = probe.waitForStarted(hangGuardMs);
+    if (!run.started) {
+        run.startError = s.probe + ": " + probe.errorString();
+        if (probe.state() != QProcess::NotRunning) {
+            probe.kill();
+            probe.waitForFinished();
+        }
+        return run;
+    }
     run.answered = probe.waitForFinished(hangGuardMs);
     if (!run.answered) {
         probe.kill();
@@ -380,8 +543,16 @@ void StartupFaultTest::planted_fault_is_met_safely()
     if (QTest::currentTestFailed()) {
         return;
     }
-    if (s.asNobody && geteuid() == 0) {
-        chownTree(s.root.path());
+    if (s.modesHold) {
+        if (const QString why = makeModesHold(s); !why.isEmpty()) {
+            QSKIP(qPrintable("the mode bits cannot be made to hold for the program here: " + why));
+        }
+        if (s.asNobody) {
+            qInfo("the program runs as the user nobody, from a copy in the row's folder");
+            chownTree(s.root.path());
+        } else if (s.dropOverride) {
+            qInfo("the program runs without CAP_DAC_OVERRIDE");
+        }
     }
     // The data directory is the program's, and so are the folders it makes
     // on the way there and its settings; the runtime folder and caches
@@ -395,9 +566,7 @@ void StartupFaultTest::planted_fault_is_met_safely()
 
     const ProbeRun run = runProbe(s, { "report" });
     const QMultiMap<QString, QString> said = parse(run.output);
-    const QString log = QString::fromUtf8(run.output + run.errors);
-    QVERIFY2(run.answered, qPrintable("no answer within the hang guard:\n" + log));
-    QVERIFY2(run.normalExit && run.exitCode == 0, qPrintable("the program did not end normally:\n" + log));
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
     QCOMPARE(said.value("screen"), QString("loaded"));
     QCOMPARE(said.value("quit"), QString("yes"));
 
@@ -463,27 +632,28 @@ void StartupFaultTest::closing_the_window_through_the_desktop_quits_with_a_popup
 void StartupFaultTest::closing_the_window_through_the_desktop_quits_with_a_popup_or_dialog_open()
 {
     QFETCH(QString, open);
-    if (QStandardPaths::findExecutable("xvfb-run").isEmpty()) {
-        QSKIP("xvfb-run is not installed");
+    const XServer x;
+    if (!x.failure().isEmpty()) {
+        QSKIP(qPrintable(x.failure()));
     }
     Setup s;
-    s.environment << "QT_QPA_PLATFORM=xcb";
+    s.environment << "QT_QPA_PLATFORM=xcb"
+                  << "DISPLAY=" + x.display();
     if (qEnvironmentVariableIsSet("ASAN_OPTIONS")) {
         // The X keyboard library trips the strict string checks and the D-Bus
         // library leaks a buffer, outside this program; the other checks stay.
         s.environment << "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS")
                 + ":strict_string_checks=0:detect_leaks=0";
     }
-    const ProbeRun run =
-        runProbe(s, { "x11-close", open }, { "xvfb-run", "-a", "-s", "-screen 0 1280x720x24" });
+    const ProbeRun run = runProbe(s, { "x11-close", open });
     const QMultiMap<QString, QString> said = parse(run.output);
-    const QString log = QString::fromUtf8(run.output + run.errors);
     if (said.contains("x11")) {
         QSKIP(qPrintable(said.value("x11")));
     }
-    QVERIFY2(run.answered && run.normalExit, qPrintable(log));
+    QVERIFY2(run.started && run.answered && run.normalExit && run.exitCode != setUpFailed,
+        qPrintable(run.failure()));
     QCOMPARE(said.value("holding"), QString("1"));
-    QVERIFY2(said.value("quit") == "yes" && run.exitCode == 0, qPrintable(log));
+    QVERIFY2(said.value("quit") == "yes" && run.exitCode == 0, qPrintable(run.log()));
 }
 
 QTEST_GUILESS_MAIN(StartupFaultTest)

@@ -4,6 +4,7 @@
 #include "frontend/spanletapp.h"
 #include "frontend/spanletscreen.h"
 #include "report/report.h"
+#include "support/file_clock.h"
 #include "support/gui_fixture.h"
 
 #include <QDir>
@@ -137,6 +138,7 @@ void StartupTest::record_decides_what_is_read_back()
 
     struct stat before { };
     lstat(QFile::encodeName(layout).constData(), &before);
+    QVERIFY2(fileclock::tickedPast(layout), "the file clock did not move");
     {
         QFile f(layout);
         QVERIFY(f.open(QIODevice::ReadWrite));

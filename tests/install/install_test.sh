@@ -54,6 +54,10 @@ fatal() {
     exit 1
 }
 
+# Seconds to wait for the X server, the window and the program's end: only a
+# fault reaches this, however busy the machine is.
+guard=60
+
 # Polls a command until it succeeds (0), gives up for good (2) or the seconds
 # run out.
 wait_until() {
@@ -200,7 +204,7 @@ display_ready() {
     kill -0 "$xvfb_pid" 2>/dev/null || return 2
     return 1
 }
-if ! wait_until 20 display_ready; then
+if ! wait_until $guard display_ready; then
     cat "$tmp/xvfb.log"
     fatal "Xvfb did not start"
 fi
@@ -217,7 +221,7 @@ data=$home/.local/share/spanlet
 ) >"$tmp/spanlet.log" 2>&1 &
 app_pid=$!
 
-if ! window=$(DISPLAY=$display "$x11_window" wait "$title" 30); then
+if ! window=$(DISPLAY=$display "$x11_window" wait "$title" $guard); then
     kill -0 "$app_pid" 2>/dev/null || echo "the program has ended; its output:"
     cat "$tmp/spanlet.log"
     fatal "no window titled \"$title\""
@@ -241,9 +245,9 @@ DISPLAY=$display "$x11_window" close "$window" || fatal "could not ask the windo
 ended() {
     ! kill -0 "$app_pid" 2>/dev/null
 }
-if ! wait_until 20 ended; then
+if ! wait_until $guard ended; then
     cat "$tmp/spanlet.log"
-    fatal "the program is still running 20 s after its window was closed"
+    fatal "the program is still running $guard s after its window was closed"
 fi
 wait "$app_pid"
 status=$?

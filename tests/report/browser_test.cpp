@@ -127,19 +127,23 @@ struct ProcessRun {
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
+    QString failure; // why it did not finish: not started, or past the guard
 };
 
-ProcessRun run(const QString& program, const QStringList& args, int timeoutMs = 60000)
+// The guard is reached only by a program that hangs, however busy the machine.
+ProcessRun run(const QString& program, const QStringList& args, int timeoutMs = 180000)
 {
     QProcess proc;
     proc.start(program, args);
     ProcessRun r;
-    if (!proc.waitForStarted(10000)) {
+    if (!proc.waitForStarted(timeoutMs)) {
         r.err = proc.errorString().toUtf8();
+        r.failure = program + " did not start: " + proc.errorString();
         return r;
     }
     r.finished = proc.waitForFinished(timeoutMs);
     if (!r.finished) {
+        r.failure = QStringLiteral("%1 did not finish within %2 s").arg(program).arg(timeoutMs / 1000);
         proc.kill();
         proc.waitForFinished(5000);
     }
@@ -282,7 +286,7 @@ TEST_P(Browser, shows_the_report_and_prints_it_on_a4_with_the_diagrams_on_a_page
     // On screen.
     const QString checkUrl = QUrl::fromLocalFile(base.path() + "/check.html").toString(QUrl::FullyEncoded);
     const ProcessRun dom = runChromium({ "--allow-file-access-from-files", "--dump-dom", checkUrl });
-    ASSERT_TRUE(dom.finished) << "chromium did not finish within a minute";
+    ASSERT_TRUE(dom.finished) << dom.failure.toStdString();
     const QRegularExpressionMatch m =
         QRegularExpression(R"(<pre id="result">(.*?)</pre>)").match(QString::fromUtf8(dom.out));
     ASSERT_TRUE(m.hasMatch()) << "no result in the page\n" << dom.out.toStdString() << dom.err.toStdString();
@@ -330,7 +334,7 @@ TEST_P(Browser, shows_the_report_and_prints_it_on_a4_with_the_diagrams_on_a_page
     const QString reportUrl =
         QUrl::fromLocalFile(report::reportPath(base.path())).toString(QUrl::FullyEncoded);
     const ProcessRun printed = runChromium({ "--no-pdf-header-footer", "--print-to-pdf=" + pdf, reportUrl });
-    ASSERT_TRUE(printed.finished) << "chromium did not finish within a minute";
+    ASSERT_TRUE(printed.finished) << printed.failure.toStdString();
     ASSERT_TRUE(QFileInfo::exists(pdf)) << printed.err.toStdString();
 
     const ProcessRun info = run("pdfinfo", { pdf });
@@ -433,7 +437,7 @@ TEST(SelfContained, renders_and_prints_from_a_folder_with_nothing_else_in_it)
         QDir::temp().filePath("spanlet-selfcontained-%1.pdf").arg(QCoreApplication::applicationPid());
     const ProcessRun printed = runChromium({ "--no-pdf-header-footer", "--print-to-pdf=" + pdf,
         QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) });
-    ASSERT_TRUE(printed.finished);
+    ASSERT_TRUE(printed.finished) << printed.failure.toStdString();
     const ProcessRun info = run("pdfinfo", { pdf });
     EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(R"(Pages:\s+2\n)")))
         << info.out.toStdString();

@@ -236,8 +236,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureReference,
 
 TEST(PictureReference, relative_base_becomes_absolute)
 {
+    // The working folder may hold characters the reference encodes.
     const QString ref = report::pictureReference("data", "./image/pp1/01.png");
-    EXPECT_EQ(ref, '"' + QDir::currentPath() + "/data/image/pp1/01.png\"");
+    EXPECT_EQ(ref, report::pictureReference(QDir::currentPath() + "/data", "./image/pp1/01.png"));
+    EXPECT_TRUE(ref.endsWith("/data/image/pp1/01.png\"")) << ref.toStdString();
+    EXPECT_TRUE(ref.startsWith("\"/")) << ref.toStdString();
 }
 
 TEST(PictureReference, no_diagram_set_gives_a_valid_line_without_an_image)

@@ -1,4 +1,5 @@
 #include "report/report.h"
+#include "support/mode_bits.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ report::WriteOutcome writeInChild(
     waitpid(pid, &status, 0);
     // An outcome with ok set fails the caller's check and shows the message.
     if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
-        return { true, "the child process could not switch to the user nobody" };
+        return { true, "the child process could not give up writing past the mode bits" };
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return { true, "the child process did not finish cleanly" };
@@ -109,15 +110,13 @@ struct Fault {
     const char* reason; // a word the error text must carry
 };
 
-// Root may write into any directory whatever its mode, so under root the
-// write runs as the unprivileged user "nobody" (uid 65534), for whom the
-// directory's mode holds.
-void dropRootIfRoot()
+// Root writes into any directory whatever its mode, so the write runs
+// without that override; reaching the directory does not depend on where it
+// lies.
+void modesHold()
 {
-    if (geteuid() == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) {
-            _exit(2);
-        }
+    if (modebits::suspendOverride() != 0 || !modebits::modesHold()) {
+        _exit(2);
     }
 }
 
@@ -127,7 +126,7 @@ const Fault readOnlyDirectory { "read_only_directory",
         chmod(QFile::encodeName(report::reportPath(dir)).constData(), 0666);
         chmod(QFile::encodeName(dir).constData(), 0555);
     },
-    dropRootIfRoot, [](const QString& dir) { chmod(QFile::encodeName(dir).constData(), 0700); },
+    modesHold, [](const QString& dir) { chmod(QFile::encodeName(dir).constData(), 0700); },
     "ermission denied" };
 
 // A full disk: the file size limit makes every write past 64 bytes fail with
