@@ -3,6 +3,8 @@
 // and the control that has the focus once the popup closes.
 #include "support/gui_fixture.h"
 
+#include <QTextDocumentFragment>
+
 #include <QLabel>
 
 #include <cmath>
@@ -152,10 +154,10 @@ void RefusalTest::refusal_says_what_to_change_and_where_data()
         << "L2 must to be greater than 0.\n"
         << "L2 must be greater than 0: it is the loaded length, or the length from the load to A"
         << QStringList { "L2" };
-    QTest::addRow("read from B: negative x") << fromB([](Request& r) { r.x = "-1"; }) << ""
-                                             << "Lengths and x must not be negative.\n"
-                                             << "x must not be negative: lengths and x are measured from B"
-                                             << QStringList { "x" };
+    QTest::addRow("read from B: negative x")
+        << fromB([](Request& r) { r.x = "-1"; }) << ""
+        << "Lengths and x must not be negative.\n"
+        << "x must not be negative: lengths and x are measured from B" << QStringList { "x" };
     QTest::addRow("read from B: L3 with a point load")
         << fromB([](Request& r) { r.B = "None"; }) << "L3=2"
         << "L3 must be 0 for a point load or a couple.\n"
@@ -201,7 +203,10 @@ void RefusalTest::refusal_says_what_to_change_and_where()
     QCOMPARE((QStringList { win.screen->field("R1"), win.screen->field("dmax") }), before);
     for (const QString& name : marked) {
         QWidget* w = win.main.findChild<QWidget*>(name);
-        QCOMPARE(w->toolTip(), sentence);
+        // The tool tip shows the sentence as it stands, markup and all.
+        const QString tip = w->toolTip();
+        QCOMPARE(
+            Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip, sentence);
         QVERIFY2(!w->styleSheet().isEmpty(), qPrintable(name));
     }
 
