@@ -4,8 +4,8 @@ namespace beam {
 
 double Polynomial::operator()(double u) const
 {
-    double value = c[4];
-    for (int k = 3; k >= 0; --k) {
+    double value = c[maxDegree];
+    for (int k = maxDegree - 1; k >= 0; --k) {
         value = value * u + c[k];
     }
     return value;
@@ -14,7 +14,7 @@ double Polynomial::operator()(double u) const
 Polynomial Polynomial::derivative() const
 {
     Polynomial d;
-    for (int k = 1; k < 5; ++k) {
+    for (int k = 1; k <= maxDegree; ++k) {
         d.c[k - 1] = k * c[k];
     }
     return d;
@@ -22,7 +22,7 @@ Polynomial Polynomial::derivative() const
 
 int Polynomial::degree() const
 {
-    for (int k = 4; k >= 0; --k) {
+    for (int k = maxDegree; k >= 0; --k) {
         if (c[k] != 0) {
             return k;
         }

@@ -5,9 +5,10 @@
 
 namespace beam {
 
-// A polynomial of degree at most four, c[0] + c[1] u + ... + c[4] u^4, in a local coordinate u.
+// A polynomial of degree at most five, c[0] + c[1] u + ... + c[5] u^5, in a local coordinate u.
 struct Polynomial {
-    std::array<double, 5> c {};
+    static constexpr int maxDegree = 5;
+    std::array<double, maxDegree + 1> c {};
 
     double operator()(double u) const;
     Polynomial derivative() const;

@@ -171,6 +171,7 @@ void drawLoads(
             drawn = drawPointLoad(p, at, load.start, positive, name);
             break;
         case LoadKind::Uniform:
+        case LoadKind::Linear: // drawn as a band for now, with its value at the start
             if (!(load.end > load.start)) {
                 continue;
             }

@@ -81,6 +81,8 @@ beam::Load PictureCase::load() const
             return { kind, loadValue, fromA(L1 + L2), fromA(L1) };
         }
         return { kind, loadValue, L1, L1 + L2 };
+    case LoadKind::Linear: // no catalogued case has one
+        break;
     case LoadKind::Couple:
         // Read from B, the couple that is positive for the formulas turns clockwise.
         return { kind, mirrored ? -loadValue : loadValue, fromA(L1), fromA(L1) };
