@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         d.record.setLabelled(l, text(in));
     }
     for (request::Quantity q : request::quantities) {
-        d.record.setResult(q, { text(in), text(in), {} });
+        d.record.setResult(q, { text(in), text(in), {}, {}, {} });
     }
     int auxiliary = 0;
     for (request::Auxiliary a : request::auxiliaries) {
