@@ -1,0 +1,443 @@
+#include "cli/anybeam.h"
+
+#include "cli/output.h"
+#include "request/precision.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace cli {
+
+namespace {
+
+// A number of an option, as C reads it ("2e4", "-1.5"); none for anything else.
+std::optional<double> numberOf(QStringView text)
+{
+    const std::string s = text.trimmed().toString().toStdString();
+    if (s.empty()) {
+        return std::nullopt;
+    }
+    double v = 0;
+    const char* begin = s.data();
+    if (*begin == '+') {
+        ++begin;
+    }
+    const auto [ptr, ec] = std::from_chars(begin, s.data() + s.size(), v);
+    if (ec != std::errc {} || ptr != s.data() + s.size()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+QString notRead(const QString& option, const QString& value, const QString& form)
+{
+    return QStringLiteral("%1 '%2' does not read as %3").arg(option, value, form);
+}
+
+// "A:B" as two numbers.
+std::optional<std::pair<double, double>> range(QStringView text)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0) {
+        return std::nullopt;
+    }
+    const auto a = numberOf(text.left(colon));
+    const auto b = numberOf(text.mid(colon + 1));
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return std::pair { *a, *b };
+}
+
+std::optional<QString> readSupport(const QString& spec, request::SupportRequest& s)
+{
+    const QString form = QStringLiteral("TYPE@X[:k=K][:kr=KR][:settlement=D]");
+    const QStringList parts = spec.split(QLatin1Char(':'));
+    const qsizetype at = parts[0].indexOf(QLatin1Char('@'));
+    if (at < 0) {
+        return notRead(QStringLiteral("--support"), spec, form);
+    }
+    const std::optional<request::SupportType> type = request::supportTypeNamed(parts[0].left(at).trimmed());
+    const std::optional<double> x = numberOf(QStringView(parts[0]).mid(at + 1));
+    if (!type || !x) {
+        return notRead(QStringLiteral("--support"), spec, form + QStringLiteral(" (TYPE pin, fixed or spring)"));
+    }
+    s.type = *type;
+    s.at = *x;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const qsizetype eq = parts[i].indexOf(QLatin1Char('='));
+        const QString key = parts[i].left(eq).trimmed();
+        const std::optional<double> v = eq < 0 ? std::nullopt : numberOf(QStringView(parts[i]).mid(eq + 1));
+        if (!v) {
+            return notRead(QStringLiteral("--support"), spec, form);
+        }
+        if (key == QLatin1String("k")) {
+            s.k = v;
+        } else if (key == QLatin1String("kr")) {
+            s.kr = v;
+        } else if (key == QLatin1String("settlement")) {
+            s.settlement = v;
+        } else {
+            return notRead(QStringLiteral("--support"), spec, form);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> readLoad(const QString& spec, request::LoadRequest& l)
+{
+    const QString form = QStringLiteral("W=10@3, w=2@0:6, w=0..12@0:6 or Mo=5@2");
+    const qsizetype eq = spec.indexOf(QLatin1Char('='));
+    const qsizetype at = spec.indexOf(QLatin1Char('@'));
+    if (eq < 0 || at < eq) {
+        return notRead(QStringLiteral("--load"), spec, form);
+    }
+    const QString kind = spec.left(eq).trimmed();
+    const QStringView value = QStringView(spec).mid(eq + 1, at - eq - 1);
+    const QStringView where = QStringView(spec).mid(at + 1);
+    if (kind == QLatin1String("W") || kind == QLatin1String("Mo")) {
+        const auto v = numberOf(value);
+        const auto x = numberOf(where);
+        if (!v || !x) {
+            return notRead(QStringLiteral("--load"), spec, form);
+        }
+        l.type = kind == QLatin1String("W") ? request::LoadType::Point : request::LoadType::Couple;
+        l.value = *v;
+        l.at = *x;
+        return std::nullopt;
+    }
+    if (kind != QLatin1String("w")) {
+        return notRead(QStringLiteral("--load"), spec, form);
+    }
+    const auto span = range(where);
+    if (!span) {
+        return notRead(QStringLiteral("--load"), spec, form);
+    }
+    l.from = span->first;
+    l.to = span->second;
+    if (const qsizetype dots = value.indexOf(QStringLiteral("..")); dots >= 0) {
+        const auto w1 = numberOf(value.left(dots));
+        const auto w2 = numberOf(value.mid(dots + 2));
+        if (!w1 || !w2) {
+            return notRead(QStringLiteral("--load"), spec, form);
+        }
+        l.type = request::LoadType::Linear;
+        l.w1 = *w1;
+        l.w2 = *w2;
+        return std::nullopt;
+    }
+    const auto w = numberOf(value);
+    if (!w) {
+        return notRead(QStringLiteral("--load"), spec, form);
+    }
+    l.type = request::LoadType::Uniform;
+    l.value = *w;
+    return std::nullopt;
+}
+
+// A number for a person, to the figures given: "12.5", "0.003142".
+std::string figures(double v, int digits)
+{
+    std::string out;
+    appendUtf8(out, request::significantText(v, digits));
+    return out;
+}
+
+std::string place(double x, const request::Shown& shown, int digits)
+{
+    std::string out = "x = " + figures(x, digits + 2);
+    if (!shown.units.length.isEmpty()) {
+        out += ' ';
+        appendUtf8(out, shown.units.length);
+    }
+    return out;
+}
+
+std::string withUnit(double v, const QString& unit, int digits)
+{
+    std::string out = figures(v, digits);
+    if (!unit.isEmpty()) {
+        out += ' ';
+        appendUtf8(out, unit);
+    }
+    return out;
+}
+
+std::string extremeText(const request::ShownExtreme& e, const QString& unit, const request::Shown& shown, int digits)
+{
+    std::string out = withUnit(e.value, unit, digits) + " at " + place(e.x, shown, digits);
+    if (e.to > e.x) {
+        out += " to " + figures(e.to, digits + 2);
+    }
+    return out;
+}
+
+void pad(std::string& line, std::size_t width)
+{
+    // The width in characters, not bytes: the units hold a middle dot.
+    std::size_t chars = 0;
+    for (const char c : line) {
+        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    if (chars < width) {
+        line.append(width - chars, ' ');
+    }
+}
+
+} // namespace
+
+std::variant<request::BeamRequest, QString> quickBeamRequest(const QuickBeam& q, const QString& units)
+{
+    request::BeamRequest b;
+    b.units = units.isEmpty() ? QStringLiteral("consistent") : units;
+    b.unitsGiven = !units.isEmpty();
+    const auto number = [](const QString& option, const QString& text, auto& out) -> std::optional<QString> {
+        const std::optional<double> v = numberOf(text);
+        if (!v) {
+            return notRead(option, text, QStringLiteral("a number"));
+        }
+        out = *v;
+        return std::nullopt;
+    };
+    if (q.L.isEmpty()) {
+        return QStringLiteral("a beam of the quick options needs --L");
+    }
+    if (auto bad = number(QStringLiteral("--L"), q.L, b.length)) {
+        return *bad;
+    }
+    const std::pair<const QString*, std::optional<double>*> stiffness[] = { { &q.EI, &b.EI }, { &q.E, &b.E },
+        { &q.I, &b.I } };
+    const char* names[] = { "--EI", "--E", "--I" };
+    for (std::size_t i = 0; i < std::size(stiffness); ++i) {
+        if (!stiffness[i].first->isEmpty()) {
+            double v = 0;
+            if (auto bad = number(QString::fromLatin1(names[i]), *stiffness[i].first, v)) {
+                return *bad;
+            }
+            *stiffness[i].second = v;
+        }
+    }
+    for (const QString& spec : q.supports) {
+        request::SupportRequest s;
+        if (auto bad = readSupport(spec, s)) {
+            return *bad;
+        }
+        b.supports.push_back(s);
+    }
+    for (const QString& spec : q.hinges) {
+        double h = 0;
+        if (auto bad = number(QStringLiteral("--hinge"), spec, h)) {
+            return *bad;
+        }
+        b.hinges.push_back(h);
+    }
+    for (const QString& spec : q.segments) {
+        const qsizetype at = spec.indexOf(QLatin1Char('@'));
+        const auto EI = at < 0 ? std::nullopt : numberOf(QStringView(spec).left(at));
+        const auto span = at < 0 ? std::nullopt : range(QStringView(spec).mid(at + 1));
+        if (!EI || !span) {
+            return notRead(QStringLiteral("--segment"), spec, QStringLiteral("EI@A:B"));
+        }
+        b.segments.push_back({ span->first, span->second, *EI });
+    }
+    for (const QString& spec : q.loads) {
+        request::LoadRequest l;
+        if (auto bad = readLoad(spec, l)) {
+            return *bad;
+        }
+        b.loads.push_back(l);
+    }
+    for (const QString& list : q.at) {
+        for (const QString& item : list.split(QLatin1Char(','))) {
+            double x = 0;
+            if (auto bad = number(QStringLiteral("--at"), item, x)) {
+                return *bad;
+            }
+            b.at.push_back(x);
+        }
+    }
+    return b;
+}
+
+BeamFileRead readBeamBytes(const QByteArray& bytes, const QString& units, bool caseFile)
+{
+    BeamFileRead out;
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        out.error = QStringLiteral("not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset + 1);
+        return out;
+    }
+    if (!document.isObject()) {
+        out.error = QStringLiteral("not a beam: the JSON is not one object");
+        return out;
+    }
+    auto read = request::beamRequestFromJson(document.object(), caseFile);
+    if (auto* refused = std::get_if<request::BeamRefusal>(&read)) {
+        out.refusal = *refused;
+        return out;
+    }
+    request::BeamRequest request = std::get<request::BeamRequest>(std::move(read));
+    if (!request.unitsGiven && !units.isEmpty()) {
+        request.units = units;
+    }
+    out.request = std::move(request);
+    return out;
+}
+
+BeamOutcome computeBeam(const request::BeamRequest& request)
+{
+    auto built = request::build(request);
+    if (auto* refused = std::get_if<request::BeamRefusal>(&built)) {
+        return *refused;
+    }
+    auto analysed = request::analyse(std::get<request::Model>(built));
+    if (auto* refused = std::get_if<request::BeamRefusal>(&analysed)) {
+        return *refused;
+    }
+    return request::present(std::get<request::Analysis>(analysed));
+}
+
+std::string beamTable(const request::BeamRequest& request, const request::Shown& shown, int digits)
+{
+    const request::DisplayUnits& u = shown.units;
+    std::string out = "Beam L = " + withUnit(request.length, u.length, digits + 2);
+    out += ", " + std::to_string(shown.supports.size()) + (shown.supports.size() == 1 ? " support" : " supports");
+    if (!request.hinges.empty()) {
+        out += ", " + std::to_string(request.hinges.size()) + (request.hinges.size() == 1 ? " hinge" : " hinges");
+    }
+    out += ", " + std::to_string(request.loads.size()) + (request.loads.size() == 1 ? " load" : " loads");
+    out += "; units ";
+    appendUtf8(out, request.units);
+    out += "\n\nSupports\n";
+    for (const request::ShownSupport& s : shown.supports) {
+        std::string line = "  " + place(s.at, shown, digits) + "  ";
+        appendUtf8(line, request::supportTypeName(s.type));
+        pad(line, 24);
+        line += "force " + withUnit(s.force, u.force, digits);
+        pad(line, 48);
+        line += "moment " + withUnit(s.moment, u.moment, digits);
+        pad(line, 74);
+        line += "slope ";
+        if (s.slope.left != s.slope.right) {
+            line += figures(s.slope.left, digits) + " left, " + figures(s.slope.right, digits) + " right";
+        } else {
+            line += figures(s.slope.right, digits);
+        }
+        out += line + " rad\n";
+    }
+    const auto extremes = [&](const char* name, const request::ShownExtremes& e, const QString& unit) {
+        return std::string("    ") + name + ": largest " + extremeText(e.max, unit, shown, digits) + ", smallest "
+            + extremeText(e.min, unit, shown, digits) + "\n";
+    };
+    out += "\nWhole beam\n";
+    out += extremes("shear V", shown.shear, u.force);
+    out += extremes("moment M", shown.moment, u.moment);
+    out += extremes("deflection v", shown.deflection, u.deflection);
+    for (const request::ShownSpan& s : shown.spans) {
+        out += std::string("\n") + (s.overhang ? "Overhang " : "Span ") + place(s.from, shown, digits) + " to "
+            + figures(s.to, digits + 2) + "\n";
+        out += extremes("shear V", s.shear, u.force);
+        out += extremes("moment M", s.moment, u.moment);
+        out += extremes("deflection v", s.deflection, u.deflection);
+    }
+    if (!shown.at.empty()) {
+        out += "\nAt\n";
+        const auto limits = [&](const request::ShownLimits& l, const QString& unit) {
+            return l.left == l.right ? withUnit(l.right, unit, digits)
+                                     : withUnit(l.left, unit, digits) + " left, " + withUnit(l.right, unit, digits)
+                    + " right";
+        };
+        for (const request::ShownPoint& p : shown.at) {
+            out += "  " + place(p.x, shown, digits) + ": V " + limits(p.shear, u.force) + ", M "
+                + limits(p.moment, u.moment) + ", slope " + limits(p.slope, QStringLiteral("rad")) + ", v "
+                + withUnit(p.deflection, u.deflection, digits) + "\n";
+        }
+    }
+    out += "\nSigns: forces and deflections positive downward, reactions upward, moments sagging; x from A.\n";
+    return out;
+}
+
+ExitStatus runBeamLines(std::FILE* in, const char* name, std::FILE* out, std::FILE* err, const QString& units)
+{
+    ExitStatus status = Computed;
+    QByteArray line;
+    long long number = 0;
+    char chunk[64 * 1024];
+    bool tooLong = false;
+    const auto finish = [&]() -> bool {
+        ++number;
+        QByteArray trimmed = line.trimmed();
+        const bool wasTooLong = tooLong;
+        line.clear();
+        tooLong = false;
+        if (trimmed.isEmpty() && !wasTooLong) {
+            return true;
+        }
+        const QByteArray extra = "\"line\":" + QByteArray::number(number) + ',';
+        QByteArray written;
+        if (wasTooLong) {
+            written = request::toJson(
+                request::BeamRefusal {
+                    QStringLiteral("the line is longer than %1 bytes").arg(longestLine), QStringLiteral("line") },
+                extra);
+            status = SomeRefused;
+        } else {
+            const BeamFileRead read = readBeamBytes(trimmed, units, false);
+            if (!read.error.isEmpty()) {
+                written = request::toJson(request::BeamRefusal { read.error, QStringLiteral("line") }, extra);
+                status = SomeRefused;
+            } else if (read.refusal) {
+                written = request::toJson(*read.refusal, extra);
+                status = SomeRefused;
+            } else {
+                const BeamOutcome outcome = computeBeam(*read.request);
+                if (const auto* shown = std::get_if<request::Shown>(&outcome)) {
+                    written = request::toJson(*shown, extra);
+                } else {
+                    written = request::toJson(std::get<request::BeamRefusal>(outcome), extra);
+                    status = SomeRefused;
+                }
+            }
+        }
+        written += '\n';
+        return std::fwrite(written.constData(), 1, static_cast<std::size_t>(written.size()), out)
+            == static_cast<std::size_t>(written.size());
+    };
+    while (std::fgets(chunk, sizeof chunk, in) != nullptr) {
+        const std::size_t n = std::strlen(chunk);
+        const bool ends = n > 0 && chunk[n - 1] == '\n';
+        if (!tooLong) {
+            line.append(chunk, static_cast<qsizetype>(n));
+            if (static_cast<std::size_t>(line.size()) > longestLine + 1) {
+                tooLong = true;
+                line.clear();
+            }
+        }
+        if (ends && !finish()) {
+            printMessage(err, QStringLiteral("cannot write the results: %1").arg(systemError(errno)));
+            return Failed;
+        }
+    }
+    if (std::ferror(in)) {
+        printMessage(err, QStringLiteral("cannot read %1: %2").arg(QString::fromLocal8Bit(name), systemError(errno)));
+        return Failed;
+    }
+    if ((!line.isEmpty() || tooLong) && !finish()) {
+        printMessage(err, QStringLiteral("cannot write the results: %1").arg(systemError(errno)));
+        return Failed;
+    }
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        printMessage(err, QStringLiteral("cannot write the results: %1").arg(systemError(errno)));
+        return Failed;
+    }
+    return status;
+}
+
+} // namespace cli

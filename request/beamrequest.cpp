@@ -1,0 +1,964 @@
+#include "request/beamrequest.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cmath>
+#include <initializer_list>
+#include <set>
+
+namespace request {
+
+namespace {
+
+struct SystemUnits {
+    const char* name;
+    const char* force;
+    const char* length;
+    const char* moment;
+    const char* deflection;
+    double deflectionPerLength; // display deflection unit per length unit
+    double EIofEandI; // EI in force x length^2 per E x I in the system's units for them
+};
+
+// The input units are the display units but for the deflection, which is
+// shown (and a settlement typed) in mm or in; E and I of kip-ft are in ksi
+// and in^4, so E I is in kip in^2 = 1/144 kip ft^2.
+constexpr SystemUnits systems[] = {
+    { "consistent", "", "", "", "", 1, 1 },
+    { "kN-m", "kN", "m", "kN\u00b7m", "mm", 1000, 1 },
+    { "N-mm", "N", "mm", "N\u00b7mm", "mm", 1, 1 },
+    { "kip-in", "kip", "in", "kip\u00b7in", "in", 1, 1 },
+    { "kip-ft", "kip", "ft", "kip\u00b7ft", "in", 12, 1.0 / 144.0 },
+};
+
+const SystemUnits* systemNamed(const QString& name)
+{
+    for (const SystemUnits& s : systems) {
+        if (name == QLatin1String(s.name)) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+QString number(double v)
+{
+    return QString::fromLatin1(shortestNumber(v));
+}
+
+// One object of the JSON being read: its keys against the ones it may hold,
+// its members by kind, and where it stands ("loads[2]") for the items.
+class Reader {
+public:
+    Reader(const QJsonObject& object, QString place)
+        : m_object(object)
+        , m_place(std::move(place))
+    {
+    }
+
+    QString item(const QString& key) const { return m_place.isEmpty() ? key : m_place + QLatin1Char('.') + key; }
+
+    // The first key that is not among the known ones.
+    std::optional<BeamRefusal> unknownKey(std::initializer_list<const char*> known) const
+    {
+        for (auto it = m_object.begin(); it != m_object.end(); ++it) {
+            const bool listed = std::any_of(
+                known.begin(), known.end(), [&](const char* k) { return it.key() == QLatin1String(k); });
+            if (!listed) {
+                const QString where = m_place.isEmpty() ? QStringLiteral("the beam file") : m_place;
+                return BeamRefusal { QStringLiteral("%1 has a key that is not known: '%2'").arg(where, it.key()),
+                    item(it.key()) };
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool has(const char* key) const { return m_object.contains(QLatin1String(key)); }
+
+    std::optional<BeamRefusal> number(const char* key, double& out) const
+    {
+        const QJsonValue v = m_object.value(QLatin1String(key));
+        if (!v.isDouble()) {
+            return BeamRefusal { QStringLiteral("%1 must be a number").arg(item(QLatin1String(key))),
+                item(QLatin1String(key)) };
+        }
+        out = v.toDouble();
+        return std::nullopt;
+    }
+
+    std::optional<BeamRefusal> number(const char* key, std::optional<double>& out) const
+    {
+        if (!has(key)) {
+            return std::nullopt;
+        }
+        double v = 0;
+        if (auto refused = number(key, v)) {
+            return refused;
+        }
+        out = v;
+        return std::nullopt;
+    }
+
+    std::optional<BeamRefusal> text(const char* key, QString& out) const
+    {
+        if (!has(key)) {
+            return std::nullopt;
+        }
+        const QJsonValue v = m_object.value(QLatin1String(key));
+        if (!v.isString()) {
+            return BeamRefusal { QStringLiteral("%1 must be a text").arg(item(QLatin1String(key))),
+                item(QLatin1String(key)) };
+        }
+        out = v.toString();
+        return std::nullopt;
+    }
+
+    std::optional<BeamRefusal> array(const char* key, QJsonArray& out) const
+    {
+        if (!has(key)) {
+            return std::nullopt;
+        }
+        const QJsonValue v = m_object.value(QLatin1String(key));
+        if (!v.isArray()) {
+            return BeamRefusal { QStringLiteral("%1 must be a list").arg(item(QLatin1String(key))),
+                item(QLatin1String(key)) };
+        }
+        out = v.toArray();
+        return std::nullopt;
+    }
+
+    // The numbers of a list.
+    std::optional<BeamRefusal> numbers(const char* key, std::vector<double>& out) const
+    {
+        QJsonArray list;
+        if (auto refused = array(key, list)) {
+            return refused;
+        }
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (!list[i].isDouble()) {
+                const QString at = item(QLatin1String(key)) + QStringLiteral("[%1]").arg(i);
+                return BeamRefusal { QStringLiteral("%1 must be a number").arg(at), at };
+            }
+            out.push_back(list[i].toDouble());
+        }
+        return std::nullopt;
+    }
+
+private:
+    const QJsonObject& m_object;
+    QString m_place;
+};
+
+std::optional<BeamRefusal> objectAt(const QJsonArray& list, qsizetype i, const QString& place, QJsonObject& out)
+{
+    if (!list[i].isObject()) {
+        return BeamRefusal { QStringLiteral("%1 must be an object").arg(place), place };
+    }
+    out = list[i].toObject();
+    return std::nullopt;
+}
+
+std::optional<BeamRefusal> readSupport(const QJsonObject& o, const QString& place, SupportRequest& s)
+{
+    const Reader r(o, place);
+    if (auto refused = r.unknownKey({ "at", "type", "k", "kr", "settlement" })) {
+        return refused;
+    }
+    QString type;
+    if (!r.has("type")) {
+        return BeamRefusal { QStringLiteral("%1 needs a type: pin, fixed or spring").arg(place), r.item("type") };
+    }
+    if (auto refused = r.text("type", type)) {
+        return refused;
+    }
+    const std::optional<SupportType> t = supportTypeNamed(type);
+    if (!t) {
+        return BeamRefusal {
+            QStringLiteral("%1: the type '%2' is not known: pin, fixed or spring").arg(place, type), r.item("type")
+        };
+    }
+    s.type = *t;
+    if (!r.has("at")) {
+        return BeamRefusal { QStringLiteral("%1 needs its place 'at'").arg(place), r.item("at") };
+    }
+    for (auto refused : { r.number("at", s.at), r.number("k", s.k), r.number("kr", s.kr),
+             r.number("settlement", s.settlement) }) {
+        if (refused) {
+            return refused;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<BeamRefusal> readLoad(const QJsonObject& o, const QString& place, LoadRequest& l)
+{
+    const Reader r(o, place);
+    QString type;
+    if (!r.has("type")) {
+        return BeamRefusal { QStringLiteral("%1 needs a type: point, uniform, linear or couple").arg(place),
+            r.item("type") };
+    }
+    if (auto refused = r.text("type", type)) {
+        return refused;
+    }
+    const std::optional<LoadType> t = loadTypeNamed(type);
+    if (!t) {
+        return BeamRefusal {
+            QStringLiteral("%1: the type '%2' is not known: point, uniform, linear or couple").arg(place, type),
+            r.item("type")
+        };
+    }
+    l.type = *t;
+    std::vector<const char*> keys;
+    switch (l.type) {
+    case LoadType::Point:
+    case LoadType::Couple:
+        keys = { "value", "at" };
+        break;
+    case LoadType::Uniform:
+        keys = { "value", "from", "to" };
+        break;
+    case LoadType::Linear:
+        keys = { "w1", "w2", "from", "to" };
+        break;
+    }
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const bool known = it.key() == QLatin1String("type")
+            || std::any_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == QLatin1String(k); });
+        if (!known) {
+            return BeamRefusal {
+                QStringLiteral("%1 (%2) has a key that is not known: '%3'").arg(place, type, it.key()), r.item(it.key())
+            };
+        }
+    }
+    for (const char* key : keys) {
+        if (!r.has(key)) {
+            return BeamRefusal { QStringLiteral("%1 (%2) needs '%3'").arg(place, type, QLatin1String(key)),
+                r.item(QLatin1String(key)) };
+        }
+    }
+    const auto read = [&](const char* key, double& out) -> std::optional<BeamRefusal> {
+        return r.has(key) ? r.number(key, out) : std::nullopt;
+    };
+    for (auto refused : { read("value", l.value), read("w1", l.w1), read("w2", l.w2), read("at", l.at),
+             read("from", l.from), read("to", l.to) }) {
+        if (refused) {
+            return refused;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<BeamRefusal> readBeam(const QJsonObject& o, BeamRequest& b)
+{
+    const Reader r(o, QStringLiteral("beam"));
+    if (auto refused = r.unknownKey({ "length", "EI", "E", "I", "segments", "supports", "hinges" })) {
+        return refused;
+    }
+    if (!r.has("length")) {
+        return BeamRefusal { QStringLiteral("the beam needs its length"), QStringLiteral("beam.length") };
+    }
+    for (auto refused : { r.number("length", b.length), r.number("EI", b.EI), r.number("E", b.E), r.number("I", b.I),
+             r.numbers("hinges", b.hinges) }) {
+        if (refused) {
+            return refused;
+        }
+    }
+    QJsonArray segments;
+    if (auto refused = r.array("segments", segments)) {
+        return refused;
+    }
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QString place = QStringLiteral("beam.segments[%1]").arg(i);
+        QJsonObject so;
+        if (auto refused = objectAt(segments, i, place, so)) {
+            return refused;
+        }
+        const Reader sr(so, place);
+        if (auto refused = sr.unknownKey({ "from", "to", "EI" })) {
+            return refused;
+        }
+        SegmentRequest s;
+        for (const char* key : { "from", "to", "EI" }) {
+            if (!sr.has(key)) {
+                return BeamRefusal { QStringLiteral("%1 needs '%2'").arg(place, QLatin1String(key)),
+                    sr.item(QLatin1String(key)) };
+            }
+        }
+        for (auto refused : { sr.number("from", s.from), sr.number("to", s.to), sr.number("EI", s.EI) }) {
+            if (refused) {
+                return refused;
+            }
+        }
+        b.segments.push_back(s);
+    }
+    QJsonArray supports;
+    if (auto refused = r.array("supports", supports)) {
+        return refused;
+    }
+    for (qsizetype i = 0; i < supports.size(); ++i) {
+        const QString place = QStringLiteral("supports[%1]").arg(i);
+        QJsonObject so;
+        if (auto refused = objectAt(supports, i, place, so)) {
+            return refused;
+        }
+        SupportRequest s;
+        if (auto refused = readSupport(so, place, s)) {
+            return refused;
+        }
+        b.supports.push_back(s);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString supportTypeName(SupportType type)
+{
+    constexpr const char* names[] = { "pin", "fixed", "spring" };
+    return QString::fromLatin1(names[static_cast<int>(type)]);
+}
+
+std::optional<SupportType> supportTypeNamed(const QString& name)
+{
+    for (SupportType t : { SupportType::Pin, SupportType::Fixed, SupportType::Spring }) {
+        if (name == supportTypeName(t)) {
+            return t;
+        }
+    }
+    return std::nullopt;
+}
+
+QString loadTypeName(LoadType type)
+{
+    constexpr const char* names[] = { "point", "uniform", "linear", "couple" };
+    return QString::fromLatin1(names[static_cast<int>(type)]);
+}
+
+std::optional<LoadType> loadTypeNamed(const QString& name)
+{
+    for (LoadType t : { LoadType::Point, LoadType::Uniform, LoadType::Linear, LoadType::Couple }) {
+        if (name == loadTypeName(t)) {
+            return t;
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList beamUnitSystems()
+{
+    QStringList names;
+    for (const SystemUnits& s : systems) {
+        names << QString::fromLatin1(s.name);
+    }
+    return names;
+}
+
+std::variant<BeamRequest, BeamRefusal> beamRequestFromJson(const QJsonObject& object, bool caseFile)
+{
+    BeamRequest b;
+    const Reader r(object, QString());
+    if (auto refused = r.unknownKey(
+            { "format", "version", "project", "title", "engineer", "note", "units", "beam", "loads", "at" })) {
+        return *refused;
+    }
+    if (caseFile || r.has("format")) {
+        if (object.value(QLatin1String("format")) != QJsonValue(QStringLiteral("spanlet-case"))) {
+            return BeamRefusal { QStringLiteral("this is not a Spanlet case: its format is not \"spanlet-case\""),
+                QStringLiteral("format") };
+        }
+    }
+    if (caseFile || r.has("version")) {
+        const QJsonValue v = object.value(QLatin1String("version"));
+        if (!v.isDouble() || v.toDouble() != 2) {
+            return BeamRefusal { QStringLiteral("a beam of this form is version 2"), QStringLiteral("version") };
+        }
+    }
+    for (auto refused : { r.text("project", b.project), r.text("title", b.title), r.text("engineer", b.engineer),
+             r.text("note", b.note), r.text("units", b.units), r.numbers("at", b.at) }) {
+        if (refused) {
+            return *refused;
+        }
+    }
+    b.unitsGiven = r.has("units");
+    if (systemNamed(b.units) == nullptr) {
+        return BeamRefusal { QStringLiteral("the units '%1' are not known: %2")
+                                 .arg(b.units, beamUnitSystems().join(QStringLiteral(", "))),
+            QStringLiteral("units") };
+    }
+    if (!r.has("beam") || !object.value(QLatin1String("beam")).isObject()) {
+        return BeamRefusal { QStringLiteral("the beam file needs its beam: an object with its length, EI and supports"),
+            QStringLiteral("beam") };
+    }
+    if (auto refused = readBeam(object.value(QLatin1String("beam")).toObject(), b)) {
+        return *refused;
+    }
+    QJsonArray loads;
+    if (auto refused = r.array("loads", loads)) {
+        return *refused;
+    }
+    for (qsizetype i = 0; i < loads.size(); ++i) {
+        const QString place = QStringLiteral("loads[%1]").arg(i);
+        QJsonObject lo;
+        if (auto refused = objectAt(loads, i, place, lo)) {
+            return *refused;
+        }
+        LoadRequest l;
+        if (auto refused = readLoad(lo, place, l)) {
+            return *refused;
+        }
+        b.loads.push_back(l);
+    }
+    return b;
+}
+
+QJsonObject toJson(const BeamRequest& b)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("format"), QStringLiteral("spanlet-case"));
+    o.insert(QStringLiteral("version"), 2);
+    o.insert(QStringLiteral("project"), b.project);
+    o.insert(QStringLiteral("title"), b.title);
+    o.insert(QStringLiteral("engineer"), b.engineer);
+    o.insert(QStringLiteral("note"), b.note);
+    o.insert(QStringLiteral("units"), b.units);
+    QJsonObject beam;
+    beam.insert(QStringLiteral("length"), b.length);
+    const auto put = [](QJsonObject& into, const char* key, const std::optional<double>& v) {
+        if (v) {
+            into.insert(QLatin1String(key), *v);
+        }
+    };
+    put(beam, "EI", b.EI);
+    put(beam, "E", b.E);
+    put(beam, "I", b.I);
+    if (!b.segments.empty()) {
+        QJsonArray segments;
+        for (const SegmentRequest& s : b.segments) {
+            segments.append(QJsonObject { { QStringLiteral("from"), s.from }, { QStringLiteral("to"), s.to },
+                { QStringLiteral("EI"), s.EI } });
+        }
+        beam.insert(QStringLiteral("segments"), segments);
+    }
+    QJsonArray supports;
+    for (const SupportRequest& s : b.supports) {
+        QJsonObject so { { QStringLiteral("at"), s.at }, { QStringLiteral("type"), supportTypeName(s.type) } };
+        put(so, "k", s.k);
+        put(so, "kr", s.kr);
+        put(so, "settlement", s.settlement);
+        supports.append(so);
+    }
+    beam.insert(QStringLiteral("supports"), supports);
+    if (!b.hinges.empty()) {
+        QJsonArray hinges;
+        for (double h : b.hinges) {
+            hinges.append(h);
+        }
+        beam.insert(QStringLiteral("hinges"), hinges);
+    }
+    o.insert(QStringLiteral("beam"), beam);
+    QJsonArray loads;
+    for (const LoadRequest& l : b.loads) {
+        QJsonObject lo { { QStringLiteral("type"), loadTypeName(l.type) } };
+        switch (l.type) {
+        case LoadType::Point:
+        case LoadType::Couple:
+            lo.insert(QStringLiteral("value"), l.value);
+            lo.insert(QStringLiteral("at"), l.at);
+            break;
+        case LoadType::Uniform:
+            lo.insert(QStringLiteral("value"), l.value);
+            lo.insert(QStringLiteral("from"), l.from);
+            lo.insert(QStringLiteral("to"), l.to);
+            break;
+        case LoadType::Linear:
+            lo.insert(QStringLiteral("w1"), l.w1);
+            lo.insert(QStringLiteral("w2"), l.w2);
+            lo.insert(QStringLiteral("from"), l.from);
+            lo.insert(QStringLiteral("to"), l.to);
+            break;
+        }
+        loads.append(lo);
+    }
+    o.insert(QStringLiteral("loads"), loads);
+    if (!b.at.empty()) {
+        QJsonArray at;
+        for (double x : b.at) {
+            at.append(x);
+        }
+        o.insert(QStringLiteral("at"), at);
+    }
+    return o;
+}
+
+namespace {
+
+bool positiveFinite(double v)
+{
+    return std::isfinite(v) && v > 0;
+}
+
+// The checks that name a member of the request; the beam library's own
+// checks (the mechanism among them) follow in build.
+std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
+{
+    const QString L = number(b.length);
+    if (!positiveFinite(b.length)) {
+        return BeamRefusal { QStringLiteral("the length must be a positive finite number"),
+            QStringLiteral("beam.length") };
+    }
+    const bool EandI = b.E.has_value() || b.I.has_value();
+    if (b.EI && EandI) {
+        return BeamRefusal { QStringLiteral("give EI, or E and I apart, not both"), QStringLiteral("beam.E") };
+    }
+    if (!b.segments.empty() && (b.EI || EandI)) {
+        return BeamRefusal { QStringLiteral("give EI or segments, not both"), QStringLiteral("beam.segments") };
+    }
+    if (b.segments.empty() && !b.EI && !EandI) {
+        return BeamRefusal { QStringLiteral("the beam needs its EI (or E and I, or segments)"),
+            QStringLiteral("beam.EI") };
+    }
+    if (b.EI && !positiveFinite(*b.EI)) {
+        return BeamRefusal { QStringLiteral("EI must be a positive finite number"), QStringLiteral("beam.EI") };
+    }
+    if (EandI) {
+        for (const auto& [name, v] : { std::pair { "E", b.E }, std::pair { "I", b.I } }) {
+            if (!v || !positiveFinite(*v)) {
+                return BeamRefusal { QStringLiteral("%1 must be a positive finite number").arg(QLatin1String(name)),
+                    QStringLiteral("beam.") + QLatin1String(name) };
+            }
+        }
+    }
+    for (std::size_t i = 0; i < b.segments.size(); ++i) {
+        if (!positiveFinite(b.segments[i].EI)) {
+            return BeamRefusal { QStringLiteral("segment %1: EI must be a positive finite number").arg(i + 1),
+                QStringLiteral("beam.segments[%1].EI").arg(i) };
+        }
+    }
+    if (b.supports.empty()) {
+        return BeamRefusal { QStringLiteral("the beam has no supports: add a support"),
+            QStringLiteral("beam.supports") };
+    }
+    const auto within = [&](double x) { return std::isfinite(x) && x >= 0 && x <= b.length; };
+    const auto outside = [&](double x, const QString& what) {
+        return x < 0 ? QStringLiteral("%1 x = %2 lies before the beam's start x = 0").arg(what, number(x))
+                     : QStringLiteral("%1 x = %2 lies beyond the beam's end L = %3").arg(what, number(x), L);
+    };
+    for (std::size_t i = 0; i < b.supports.size(); ++i) {
+        const SupportRequest& s = b.supports[i];
+        const QString name = QStringLiteral("support %1: ").arg(i + 1);
+        const QString item = QStringLiteral("supports[%1]").arg(i);
+        if (!within(s.at)) {
+            return BeamRefusal { name + outside(s.at, QStringLiteral("its place")), item + QStringLiteral(".at") };
+        }
+        if (s.type == SupportType::Spring && !s.k) {
+            return BeamRefusal { name + QStringLiteral("a spring needs its stiffness k"), item + QStringLiteral(".k") };
+        }
+        if (s.k && s.type != SupportType::Spring) {
+            return BeamRefusal { name + QStringLiteral("k belongs to a spring"), item + QStringLiteral(".k") };
+        }
+        if (s.k && !positiveFinite(*s.k)) {
+            return BeamRefusal { name + QStringLiteral("k must be a positive finite number"),
+                item + QStringLiteral(".k") };
+        }
+        if (s.kr && s.type == SupportType::Fixed) {
+            return BeamRefusal { name + QStringLiteral("a fixed support does not turn: give it no kr"),
+                item + QStringLiteral(".kr") };
+        }
+        if (s.kr && !positiveFinite(*s.kr)) {
+            return BeamRefusal { name + QStringLiteral("kr must be a positive finite number"),
+                item + QStringLiteral(".kr") };
+        }
+        if (s.settlement && s.type == SupportType::Spring) {
+            return BeamRefusal { name + QStringLiteral("a settlement belongs on a pin or a fixed support"),
+                item + QStringLiteral(".settlement") };
+        }
+        if (s.settlement && !std::isfinite(*s.settlement)) {
+            return BeamRefusal { name + QStringLiteral("the settlement must be a finite number"),
+                item + QStringLiteral(".settlement") };
+        }
+    }
+    for (std::size_t i = 0; i < b.hinges.size(); ++i) {
+        const double h = b.hinges[i];
+        if (!std::isfinite(h) || h <= 0 || h >= b.length) {
+            return BeamRefusal { QStringLiteral("hinge %1 at x = %2 is not inside the beam: a hinge lies strictly "
+                                                "between x = 0 and L = %3")
+                                     .arg(i + 1)
+                                     .arg(number(h), L),
+                QStringLiteral("beam.hinges[%1]").arg(i) };
+        }
+    }
+    for (std::size_t i = 0; i < b.loads.size(); ++i) {
+        const LoadRequest& l = b.loads[i];
+        const QString name = QStringLiteral("load %1: ").arg(i + 1);
+        const QString item = QStringLiteral("loads[%1]").arg(i);
+        const bool distributed = l.type == LoadType::Uniform || l.type == LoadType::Linear;
+        for (const auto& [value, key] : distributed && l.type == LoadType::Linear
+                 ? std::vector<std::pair<double, const char*>> { { l.w1, "w1" }, { l.w2, "w2" } }
+                 : std::vector<std::pair<double, const char*>> { { l.value, "value" } }) {
+            if (!std::isfinite(value)) {
+                return BeamRefusal { name + QStringLiteral("%1 must be a finite number").arg(QLatin1String(key)),
+                    item + QLatin1Char('.') + QLatin1String(key) };
+            }
+        }
+        if (!distributed) {
+            if (!within(l.at)) {
+                return BeamRefusal { name + outside(l.at, QStringLiteral("its place")), item + QStringLiteral(".at") };
+            }
+            continue;
+        }
+        if (!within(l.from)) {
+            return BeamRefusal { name + outside(l.from, QStringLiteral("its start")), item + QStringLiteral(".from") };
+        }
+        if (!within(l.to)) {
+            return BeamRefusal { name + outside(l.to, QStringLiteral("its end")), item + QStringLiteral(".to") };
+        }
+        if (!(l.from < l.to)) {
+            return BeamRefusal { name
+                    + QStringLiteral("its start x = %1 is not before its end x = %2").arg(number(l.from), number(l.to)),
+                item + QStringLiteral(".from") };
+        }
+    }
+    for (std::size_t i = 0; i < b.at.size(); ++i) {
+        if (!within(b.at[i])) {
+            return BeamRefusal { QStringLiteral("the asked place %1: ").arg(i + 1) + outside(b.at[i], QString()).trimmed(),
+                QStringLiteral("at[%1]").arg(i) };
+        }
+    }
+    return std::nullopt;
+}
+
+QString itemOf(const beam::Refusal& r)
+{
+    switch (r.item) {
+    case beam::Item::Beam:
+        return QStringLiteral("beam");
+    case beam::Item::Support:
+        return QStringLiteral("supports[%1]").arg(r.index);
+    case beam::Item::Hinge:
+        return QStringLiteral("beam.hinges[%1]").arg(r.index);
+    case beam::Item::Load:
+        return QStringLiteral("loads[%1]").arg(r.index);
+    case beam::Item::Segment:
+        return QStringLiteral("beam.segments[%1]").arg(r.index);
+    }
+    return QStringLiteral("beam");
+}
+
+} // namespace
+
+std::variant<Model, BeamRefusal> build(const BeamRequest& b)
+{
+    if (auto refused = checkRequest(b)) {
+        return *refused;
+    }
+    const SystemUnits& system = *systemNamed(b.units);
+    Model m;
+    m.request = b;
+    m.deflectionPerLength = system.deflectionPerLength;
+    m.units = { QString::fromUtf8(system.force), QString::fromUtf8(system.length), QString::fromUtf8(system.moment),
+        QStringLiteral("rad"), QString::fromUtf8(system.deflection) };
+    beam::BeamModel& model = m.beam;
+    model.length = b.length;
+    if (b.EI) {
+        model.EI = *b.EI;
+    } else if (b.E && b.I) {
+        model.EI = *b.E * *b.I * system.EIofEandI;
+    }
+    for (const SegmentRequest& s : b.segments) {
+        model.segments.push_back({ s.from, s.to, s.EI });
+    }
+    for (const SupportRequest& s : b.supports) {
+        // A settlement is typed in the deflection unit; the model takes lengths.
+        const double settlement = s.settlement.value_or(0) / system.deflectionPerLength;
+        beam::BeamSupport support = s.type == SupportType::Fixed ? beam::BeamSupport::fixed(s.at, settlement)
+            : s.type == SupportType::Spring                      ? beam::BeamSupport::spring(s.at, *s.k)
+                                                                 : beam::BeamSupport::pinned(s.at, settlement);
+        if (s.kr) {
+            support = support.withRotationalSpring(*s.kr);
+        }
+        model.supports.push_back(support);
+    }
+    model.hinges = b.hinges;
+    for (const LoadRequest& l : b.loads) {
+        switch (l.type) {
+        case LoadType::Point:
+            model.loads.push_back(beam::Load::point(l.value, l.at));
+            break;
+        case LoadType::Uniform:
+            model.loads.push_back(beam::Load::uniform(l.value, l.from, l.to));
+            break;
+        case LoadType::Linear:
+            model.loads.push_back(beam::Load::linear(l.w1, l.from, l.w2, l.to));
+            break;
+        case LoadType::Couple:
+            model.loads.push_back(beam::Load::couple(l.value, l.at));
+            break;
+        }
+    }
+    if (const std::optional<beam::Refusal> refused = beam::check(model)) {
+        return BeamRefusal { QString::fromStdString(refused->sentence), itemOf(*refused) };
+    }
+    return m;
+}
+
+std::variant<Analysis, BeamRefusal> analyse(const Model& model)
+{
+    beam::Solved solved = beam::solve(model.beam);
+    if (!solved) {
+        return BeamRefusal { QString::fromStdString(solved.refusal.sentence), itemOf(solved.refusal) };
+    }
+    return Analysis { model, std::move(*solved.solution) };
+}
+
+namespace {
+
+ShownExtreme shownExtreme(const beam::Extreme& e, double factor)
+{
+    return { e.value * factor, e.x, e.to };
+}
+
+ShownExtremes shownExtremes(const beam::Extremes& e, double factor)
+{
+    return { shownExtreme(e.max, factor), shownExtreme(e.min, factor) };
+}
+
+// The sum of the couple loads standing at x.
+double couplesAt(const beam::BeamModel& m, double x)
+{
+    double sum = 0;
+    for (const beam::Load& l : m.loads) {
+        if (l.kind == beam::LoadKind::Couple && l.start == x) {
+            sum += l.value;
+        }
+    }
+    return sum;
+}
+
+} // namespace
+
+Shown present(const Analysis& analysis)
+{
+    const beam::Solution& s = analysis.solution;
+    const double d = analysis.model.deflectionPerLength;
+    const double L = s.length();
+    Shown out;
+    out.units = analysis.model.units;
+    using Q = beam::Quantity;
+    using beam::Side;
+    for (const beam::SupportResult& r : s.supports()) {
+        ShownSupport support;
+        support.at = r.at;
+        support.type = r.kind == beam::SupportKind::Fixed ? SupportType::Fixed
+            : r.kind == beam::SupportKind::Spring         ? SupportType::Spring
+                                                          : SupportType::Pin;
+        support.force = r.force;
+        if (r.at == 0) {
+            support.moment = s.moment(0);
+        } else if (r.at == L) {
+            support.moment = s.moment(L);
+        } else {
+            // The jump the support makes; a couple load there (counter-clockwise
+            // Mo lowers the moment by Mo) is not the support's.
+            support.moment = s.moment(r.at, Side::Right) - s.moment(r.at, Side::Left) + couplesAt(s.model(), r.at);
+        }
+        support.slope = { r.slopeLeft, r.slope };
+        if (r.at == 0) {
+            support.slope = { r.slope, r.slope };
+        } else if (r.at == L) {
+            support.slope = { r.slopeLeft, r.slopeLeft };
+        }
+        out.supports.push_back(support);
+    }
+    out.shear = shownExtremes(s.extremes(Q::Shear), 1);
+    out.moment = shownExtremes(s.extremes(Q::Moment), 1);
+    out.deflection = shownExtremes(s.extremes(Q::Deflection), d);
+    for (std::size_t i = 0; i < s.spans().size(); ++i) {
+        const beam::Span& span = s.spans()[i];
+        out.spans.push_back({ span.from, span.to, span.overhang, shownExtremes(s.extremes(Q::Shear, i), 1),
+            shownExtremes(s.extremes(Q::Moment, i), 1), shownExtremes(s.extremes(Q::Deflection, i), d) });
+    }
+    for (double x : analysis.model.request.at) {
+        ShownPoint p;
+        p.x = x;
+        p.shear = { s.shear(x, Side::Left), s.shear(x, Side::Right) };
+        p.moment = { s.moment(x, Side::Left), s.moment(x, Side::Right) };
+        p.slope = { s.slope(x, Side::Left), s.slope(x, Side::Right) };
+        p.deflection = s.deflection(x) * d;
+        out.at.push_back(p);
+    }
+    return out;
+}
+
+QByteArray shortestNumber(double v)
+{
+    if (!std::isfinite(v)) {
+        return QByteArrayLiteral("null");
+    }
+    if (v == 0) {
+        v = 0; // no "-0" in the output
+    }
+    char buf[32];
+    const auto written = std::to_chars(buf, buf + sizeof buf, v);
+    return QByteArray(buf, static_cast<qsizetype>(written.ptr - buf));
+}
+
+namespace {
+
+// A JSON text: the characters JSON needs escaped, the rest as UTF-8.
+void appendString(QByteArray& out, const QString& text)
+{
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", u);
+            out += esc;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void appendNumber(QByteArray& out, const char* key, double v)
+{
+    out += '"';
+    out += key;
+    out += "\":";
+    out += shortestNumber(v);
+}
+
+void appendExtreme(QByteArray& out, const char* key, const ShownExtreme& e)
+{
+    out += '"';
+    out += key;
+    out += "\":{";
+    appendNumber(out, "value", e.value);
+    out += ',';
+    appendNumber(out, "x", e.x);
+    out += ',';
+    appendNumber(out, "to", e.to);
+    out += '}';
+}
+
+void appendExtremes(QByteArray& out, const char* key, const ShownExtremes& e)
+{
+    out += '"';
+    out += key;
+    out += "\":{";
+    appendExtreme(out, "max", e.max);
+    out += ',';
+    appendExtreme(out, "min", e.min);
+    out += '}';
+}
+
+void appendLimits(QByteArray& out, const char* key, const ShownLimits& l)
+{
+    out += '"';
+    out += key;
+    out += "\":{";
+    appendNumber(out, "left", l.left);
+    out += ',';
+    appendNumber(out, "right", l.right);
+    out += '}';
+}
+
+} // namespace
+
+QByteArray toJson(const Shown& shown, const QByteArray& extra)
+{
+    QByteArray out;
+    out.reserve(1024);
+    out += '{';
+    out += extra;
+    out += "\"status\":\"ok\",\"units\":{";
+    const std::pair<const char*, const QString*> units[] = { { "force", &shown.units.force },
+        { "length", &shown.units.length }, { "moment", &shown.units.moment }, { "slope", &shown.units.slope },
+        { "deflection", &shown.units.deflection } };
+    for (std::size_t i = 0; i < std::size(units); ++i) {
+        out += i == 0 ? "\"" : ",\"";
+        out += units[i].first;
+        out += "\":";
+        appendString(out, *units[i].second);
+    }
+    out += "},\"supports\":[";
+    for (std::size_t i = 0; i < shown.supports.size(); ++i) {
+        const ShownSupport& s = shown.supports[i];
+        out += i == 0 ? "{" : ",{";
+        appendNumber(out, "at", s.at);
+        out += ",\"type\":";
+        appendString(out, supportTypeName(s.type));
+        out += ',';
+        appendNumber(out, "force", s.force);
+        out += ',';
+        appendNumber(out, "moment", s.moment);
+        out += ',';
+        if (s.slope.left == s.slope.right) {
+            appendNumber(out, "slope", s.slope.right);
+        } else {
+            appendLimits(out, "slope", s.slope);
+        }
+        out += '}';
+    }
+    out += "],\"extremes\":{";
+    appendExtremes(out, "shear", shown.shear);
+    out += ',';
+    appendExtremes(out, "moment", shown.moment);
+    out += ',';
+    appendExtremes(out, "deflection", shown.deflection);
+    out += "},\"spans\":[";
+    for (std::size_t i = 0; i < shown.spans.size(); ++i) {
+        const ShownSpan& s = shown.spans[i];
+        out += i == 0 ? "{" : ",{";
+        appendNumber(out, "from", s.from);
+        out += ',';
+        appendNumber(out, "to", s.to);
+        out += ',';
+        appendExtremes(out, "shear", s.shear);
+        out += ',';
+        appendExtremes(out, "moment", s.moment);
+        out += ',';
+        appendExtremes(out, "deflection", s.deflection);
+        out += '}';
+    }
+    out += "],\"at\":[";
+    for (std::size_t i = 0; i < shown.at.size(); ++i) {
+        const ShownPoint& p = shown.at[i];
+        out += i == 0 ? "{" : ",{";
+        appendNumber(out, "x", p.x);
+        out += ',';
+        appendLimits(out, "shear", p.shear);
+        out += ',';
+        appendLimits(out, "moment", p.moment);
+        out += ',';
+        appendLimits(out, "slope", p.slope);
+        out += ',';
+        appendNumber(out, "deflection", p.deflection);
+        out += '}';
+    }
+    out += "]}";
+    return out;
+}
+
+QByteArray toJson(const BeamRefusal& refusal, const QByteArray& extra)
+{
+    QByteArray out = "{";
+    out += extra;
+    out += "\"status\":\"refused\",\"reason\":";
+    appendString(out, refusal.reason);
+    out += ",\"item\":";
+    appendString(out, refusal.item);
+    out += '}';
+    return out;
+}
+
+} // namespace request
