@@ -2,13 +2,13 @@
 
 #include "frontend/plaintext.h"
 #include "frontend/popups.h"
+#include "frontend/projecttexts.h"
 #include "frontend/resourcedir.h"
 #include "frontend/settings.h"
 #include "frontend/spanletscreen.h"
 #include "report/report.h"
 #include "report/safefile.h"
 #include "report/selfcontained.h"
-#include "request/units.h"
 #include "userbeam/drawing.h"
 
 #include <QAction>
@@ -286,8 +286,7 @@ void CaseDocument::newCase()
 {
     whenChangesAreDealtWith([this] {
         request::CaseFile fresh = blank_;
-        fresh.units = request::fromNames(programSettings()->value(QStringLiteral("units")).toStringList())
-                          .value_or(request::Units {});
+        fresh.units = rememberedUnits().value_or(request::Units {});
         screen_->setCaseFile(fresh);
         path_.clear();
         updateTitle();
@@ -345,7 +344,7 @@ void CaseDocument::saveReportAs()
 void CaseDocument::editProjectTexts()
 {
     // The texts the report's heading shows; kept in the case file.
-    const request::CaseFile now = screen_->caseFile();
+    const ProjectTexts now = screen_->projectTexts();
     auto* dialog = new QDialog(window_);
     dialog->setWindowTitle(tr("Project details"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -360,7 +359,8 @@ void CaseDocument::editProjectTexts()
     form->addRow(tr("Note"), note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog, project, title, engineer, note] {
-        screen_->setProjectTexts(project->text(), title->text(), engineer->text(), note->toPlainText());
+        screen_->setProjectTexts(
+            ProjectTexts { project->text(), title->text(), engineer->text(), note->toPlainText() });
         dialog->close();
     });
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);

@@ -200,6 +200,103 @@ void giveBack(const QResource& resource)
     }
 }
 
+// The data directory, made when missing; none, with the reason, when it
+// can be neither opened nor made.
+std::optional<safefile::Fd> openRoot(const QString& dir, bool* made, QString* failureReason)
+{
+    Failure failure;
+    std::optional<safefile::Fd> root = safefile::openDirectory(dir, &failure);
+    if (root) {
+        return root;
+    }
+    if (const auto failed = makePath(dir)) {
+        *failureReason = failed->reason;
+        return std::nullopt;
+    }
+    *made = true;
+    root = safefile::openDirectory(dir, &failure);
+    if (!root) {
+        *failureReason = failure.reason;
+    }
+    return root;
+}
+
+// One unpack under way: the data directory and its open folders, the
+// record of the last start, the files found or written as shipped, and
+// whether anything on disk differed from the record.
+struct Unpacking {
+    int root = -1;
+    QHash<QByteArray, FileStatus> record;
+    std::map<QByteArray, safefile::Fd> folders;
+    QMap<QByteArray, FileStatus> verified;
+    bool changed = false;
+
+    int fdOf(const QByteArray& folder) const { return folder.isEmpty() ? root : folders.at(folder).get(); }
+};
+
+// Opens or makes every folder of the tree, parents first; a folder that
+// fails is named, and its children are left out without a name of their own.
+void openFolders(Unpacking& u, const DataTree& tree, UnpackOutcome& out)
+{
+    Failure failure;
+    for (const QByteArray& folder : tree.folders) {
+        const qsizetype slash = folder.lastIndexOf('/');
+        const QByteArray parent = slash < 0 ? QByteArray() : folder.left(slash);
+        if (!parent.isEmpty() && u.folders.count(parent) == 0) {
+            continue; // named with its parent's failure
+        }
+        bool made = false;
+        std::optional<safefile::Fd> fd = ensureFolder(u.fdOf(parent), folder.mid(slash + 1), &made, &failure);
+        if (!fd) {
+            out.failures << UnpackFailure { QFile::decodeName(folder), failure.reason };
+            u.changed = true;
+            continue;
+        }
+        if (made) {
+            u.changed = true;
+        }
+        u.folders.emplace(folder, std::move(*fd));
+    }
+}
+
+// One file: taken as it is when its status is the recorded one or its
+// bytes are the shipped ones, else written anew from the compiled-in copy.
+void unpackFile(Unpacking& u, const DataFile& f, UnpackOutcome& out)
+{
+    const int at = u.fdOf(f.folder);
+    struct stat st { };
+    const bool exists = ::fstatat(at, f.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && S_ISREG(st.st_mode)) {
+        const auto known = u.record.constFind(f.path);
+        if (known != u.record.cend() && *known == statusOf(st)) {
+            u.verified.insert(f.path, *known);
+            return;
+        }
+    }
+    u.changed = true;
+    const QResource resource(f.resource);
+    if (!resource.isValid()) {
+        out.failures << UnpackFailure { QFile::decodeName(f.path),
+            QStringLiteral("not compiled into the program") };
+        return;
+    }
+    const QByteArray shipped = resource.uncompressedData();
+    const auto release = qScopeGuard([&resource] { giveBack(resource); });
+    if (exists && S_ISREG(st.st_mode) && st.st_size == shipped.size()) {
+        const std::optional<QByteArray> current = safefile::readRegular(at, f.name, shipped.size(), nullptr);
+        if (current && *current == shipped) {
+            u.verified.insert(f.path, statusOf(st));
+            return;
+        }
+    }
+    struct stat written { };
+    if (const auto failed = safefile::replaceAt(at, f.name, shipped, false, &written)) {
+        out.failures << UnpackFailure { QFile::decodeName(f.path), failed->reason };
+        return;
+    }
+    u.verified.insert(f.path, statusOf(written));
+}
+
 } // namespace
 
 UnpackOutcome unpackData(const QString& dir)
@@ -209,101 +306,35 @@ UnpackOutcome unpackData(const QString& dir)
     const DataTree& tree = dataTree();
     out.reachable = QFile::encodeName(QDir(dir).absolutePath()).size() + 1 + tree.longestPath < PATH_MAX;
 
-    Failure failure;
-    std::optional<safefile::Fd> root = safefile::openDirectory(dir, &failure);
     bool rootMade = false;
+    const std::optional<safefile::Fd> root = openRoot(dir, &rootMade, &out.folderFailure);
     if (!root) {
-        if (const auto failed = makePath(dir)) {
-            out.folderFailure = failed->reason;
-            return out;
-        }
-        rootMade = true;
-        root = safefile::openDirectory(dir, &failure);
-        if (!root) {
-            out.folderFailure = failure.reason;
-            return out;
-        }
+        return out;
     }
-
-    const QHash<QByteArray, FileStatus> record =
-        rootMade ? QHash<QByteArray, FileStatus>() : readRecord(root->get());
-    QMap<QByteArray, FileStatus> verified;
-    bool changed = rootMade;
-    std::map<QByteArray, safefile::Fd> folders;
-    const auto fdOf = [&](const QByteArray& folder) {
-        return folder.isEmpty() ? root->get() : folders.at(folder).get();
-    };
-
-    for (const QByteArray& folder : tree.folders) {
-        const qsizetype slash = folder.lastIndexOf('/');
-        const QByteArray parent = slash < 0 ? QByteArray() : folder.left(slash);
-        if (!parent.isEmpty() && folders.count(parent) == 0) {
-            continue; // named with its parent's failure
-        }
-        bool made = false;
-        std::optional<safefile::Fd> fd = ensureFolder(fdOf(parent), folder.mid(slash + 1), &made, &failure);
-        if (!fd) {
-            out.failures << UnpackFailure { QFile::decodeName(folder), failure.reason };
-            changed = true;
-            continue;
-        }
-        if (made) {
-            changed = true;
-        }
-        folders.emplace(folder, std::move(*fd));
+    Unpacking u;
+    u.root = root->get();
+    if (!rootMade) {
+        u.record = readRecord(u.root);
     }
-
+    u.changed = rootMade;
+    openFolders(u, tree, out);
     for (const DataFile& f : tree.files) {
-        if (!f.folder.isEmpty() && folders.count(f.folder) == 0) {
-            continue;
+        if (f.folder.isEmpty() || u.folders.count(f.folder) != 0) {
+            unpackFile(u, f, out);
         }
-        const int at = fdOf(f.folder);
-        struct stat st { };
-        const bool exists = ::fstatat(at, f.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-        if (exists && S_ISREG(st.st_mode)) {
-            const auto known = record.constFind(f.path);
-            if (known != record.cend() && *known == statusOf(st)) {
-                verified.insert(f.path, *known);
-                continue;
-            }
-        }
-        changed = true;
-        const QResource resource(f.resource);
-        if (!resource.isValid()) {
-            out.failures << UnpackFailure { QFile::decodeName(f.path),
-                QStringLiteral("not compiled into the program") };
-            continue;
-        }
-        const QByteArray shipped = resource.uncompressedData();
-        const auto release = qScopeGuard([&resource] { giveBack(resource); });
-        if (exists && S_ISREG(st.st_mode) && st.st_size == shipped.size()) {
-            const std::optional<QByteArray> current =
-                safefile::readRegular(at, f.name, shipped.size(), nullptr);
-            if (current && *current == shipped) {
-                verified.insert(f.path, statusOf(st));
-                continue;
-            }
-        }
-        struct stat written { };
-        if (const auto failed = safefile::replaceAt(at, f.name, shipped, false, &written)) {
-            out.failures << UnpackFailure { QFile::decodeName(f.path), failed->reason };
-            continue;
-        }
-        verified.insert(f.path, statusOf(written));
     }
-
     // Nothing is flushed: a start does not wait on the disk. A file lost or
     // cut short by a crash before the disk caught up no longer matches the
     // record (its size, identity or times differ, or the record itself is
     // missing), so the next start compares it and writes it again from the
     // compiled-in copy.
-    if (changed) {
-        safefile::removeLeftovers(root->get());
-        for (const auto& [name, fd] : folders) {
+    if (u.changed) {
+        safefile::removeLeftovers(u.root);
+        for (const auto& [name, fd] : u.folders) {
             safefile::removeLeftovers(fd.get());
         }
         if (const auto failed =
-                safefile::replaceAt(root->get(), unpackRecordName, recordText(verified), false)) {
+                safefile::replaceAt(u.root, unpackRecordName, recordText(u.verified), false)) {
             out.stampFailure = failed->reason;
         }
     }

@@ -49,79 +49,60 @@ QString latin(const char* s)
     return QString::fromLatin1(s);
 }
 
+// Every control of the screen, once: hands visit each control's object name
+// and the member that holds it, whose type is the control's class. The list
+// for the loader and the finding of the controls both come from here.
+template <typename Visit> void eachControl(ScreenControls& c, Visit&& visit)
+{
+    using std::size_t;
+    visit(QStringLiteral("A"), c.A);
+    visit(QStringLiteral("B"), c.B);
+    for (request::Field f : request::fields) {
+        visit(latin(request::name(f)), c.inputs[static_cast<size_t>(f)]);
+    }
+    visit(QStringLiteral("L"), c.span);
+    for (request::Quantity q : request::quantities) {
+        visit(latin(request::name(q)), c.results[static_cast<size_t>(q)]);
+        visit(latin(request::name(q)) + QStringLiteral("_exact"), c.exacts[static_cast<size_t>(q)]);
+    }
+    for (request::Picture p : request::pictures) {
+        visit(latin(pictureViewName(p)), c.pictures[static_cast<size_t>(p)]);
+    }
+    for (const ButtonName& b : buttons) {
+        visit(latin(b.name), c.*(b.member));
+    }
+    for (const LabelName& l : labels) {
+        visit(latin(l.name), c.*(l.member));
+    }
+    for (request::Field f : request::fields) {
+        visit(QStringLiteral("label_") + latin(request::name(f)), c.fieldLabels[static_cast<size_t>(f)]);
+    }
+    for (request::Quantity q : request::quantities) {
+        visit(QStringLiteral("label_") + latin(request::name(q)), c.resultLabels[static_cast<size_t>(q)]);
+    }
+    visit(QStringLiteral("units"), c.units);
+    visit(QStringLiteral("unitsBtn"), c.adjustUnits);
+    visit(QStringLiteral("group_results"), c.resultsGroup);
+    visit(QStringLiteral("pictureTabs"), c.pictureTabs);
+    visit(QStringLiteral("tab_beam"), c.beamPage);
+}
+
 } // namespace
 
 QList<RequiredControl> screenControlList()
 {
-    QList<RequiredControl> list = { { QStringLiteral("A"), "QComboBox" },
-        { QStringLiteral("B"), "QComboBox" } };
-    for (request::Field f : request::fields) {
-        list << RequiredControl { latin(request::name(f)), "QLineEdit" };
-    }
-    list << RequiredControl { QStringLiteral("L"), "QLabel" };
-    for (request::Quantity q : request::quantities) {
-        list << RequiredControl { latin(request::name(q)), "QLabel" };
-        list << RequiredControl { latin(request::name(q)) + QStringLiteral("_exact"), "QLabel" };
-    }
-    for (request::Picture p : request::pictures) {
-        list << RequiredControl { latin(pictureViewName(p)), "QLabel" };
-    }
-    for (const ButtonName& b : buttons) {
-        list << RequiredControl { latin(b.name), "QPushButton" };
-    }
-    for (const LabelName& l : labels) {
-        list << RequiredControl { latin(l.name), "QLabel" };
-    }
-    for (request::Field f : request::fields) {
-        list << RequiredControl { QStringLiteral("label_") + latin(request::name(f)), "QLabel" };
-    }
-    for (request::Quantity q : request::quantities) {
-        list << RequiredControl { QStringLiteral("label_") + latin(request::name(q)), "QLabel" };
-    }
-    list << RequiredControl { QStringLiteral("units"), "QComboBox" }
-         << RequiredControl { QStringLiteral("unitsBtn"), "QPushButton" };
-    list << RequiredControl { QStringLiteral("group_results"), "QGroupBox" }
-         << RequiredControl { QStringLiteral("pictureTabs"), "QTabWidget" }
-         << RequiredControl { QStringLiteral("tab_beam"), "QWidget" };
+    QList<RequiredControl> list;
+    ScreenControls none;
+    eachControl(none, [&list]<typename T>(const QString& name, T*&) {
+        list << RequiredControl { name, T::staticMetaObject.className() };
+    });
     return list;
 }
 
 ScreenControls ScreenControls::of(QWidget* form)
 {
     ScreenControls c;
-    c.A = control<QComboBox>(form, QStringLiteral("A"));
-    c.B = control<QComboBox>(form, QStringLiteral("B"));
-    for (request::Field f : request::fields) {
-        c.inputs[static_cast<std::size_t>(f)] = control<QLineEdit>(form, latin(request::name(f)));
-    }
-    c.span = control<QLabel>(form, QStringLiteral("L"));
-    for (request::Quantity q : request::quantities) {
-        c.results[static_cast<std::size_t>(q)] = control<QLabel>(form, latin(request::name(q)));
-        c.exacts[static_cast<std::size_t>(q)] =
-            control<QLabel>(form, latin(request::name(q)) + QStringLiteral("_exact"));
-    }
-    for (request::Picture p : request::pictures) {
-        c.pictures[static_cast<std::size_t>(p)] = control<QLabel>(form, latin(pictureViewName(p)));
-    }
-    for (const ButtonName& b : buttons) {
-        c.*(b.member) = control<QPushButton>(form, latin(b.name));
-    }
-    for (const LabelName& l : labels) {
-        c.*(l.member) = control<QLabel>(form, latin(l.name));
-    }
-    for (request::Field f : request::fields) {
-        c.fieldLabels[static_cast<std::size_t>(f)] =
-            control<QLabel>(form, QStringLiteral("label_") + latin(request::name(f)));
-    }
-    for (request::Quantity q : request::quantities) {
-        c.resultLabels[static_cast<std::size_t>(q)] =
-            control<QLabel>(form, QStringLiteral("label_") + latin(request::name(q)));
-    }
-    c.units = control<QComboBox>(form, QStringLiteral("units"));
-    c.adjustUnits = control<QPushButton>(form, QStringLiteral("unitsBtn"));
-    c.resultsGroup = control<QGroupBox>(form, QStringLiteral("group_results"));
-    c.pictureTabs = control<QTabWidget>(form, QStringLiteral("pictureTabs"));
-    c.beamPage = control<QWidget>(form, QStringLiteral("tab_beam"));
+    eachControl(c, [form]<typename T>(const QString& name, T*& member) { member = control<T>(form, name); });
     return c;
 }
 

@@ -1,6 +1,8 @@
 #include "frontend/settings.h"
 
 #include "report/safefile.h"
+#include "request/precision.h"
+#include "request/units.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,8 @@ namespace frontend {
 namespace {
 
 const QByteArray fileName = QByteArrayLiteral("spanlet.conf");
+const QString unitsKey = QStringLiteral("units");
+const QString digitsKey = QStringLiteral("digits");
 const QByteArray folderName = QByteArrayLiteral("spanlet");
 
 // The base folder of the per-user settings by the XDG rules; empty when
@@ -197,6 +201,35 @@ QString settingsFilePath()
 {
     load(store());
     return realPath(store());
+}
+
+std::optional<request::Units> rememberedUnits()
+{
+    return request::fromNames(programSettings()->value(unitsKey).toStringList());
+}
+
+void rememberUnits(const request::Units& units)
+{
+    const std::unique_ptr<QSettings> settings = programSettings();
+    const QStringList names = request::toNames(units);
+    if (settings->value(unitsKey).toStringList() != names) {
+        settings->setValue(unitsKey, names);
+    }
+}
+
+std::optional<int> rememberedDigits()
+{
+    bool read = false;
+    const int digits = programSettings()->value(digitsKey).toInt(&read);
+    if (!read || digits < request::fewestDigits || digits > request::mostDigits) {
+        return std::nullopt;
+    }
+    return digits;
+}
+
+void rememberDigits(int digits)
+{
+    programSettings()->setValue(digitsKey, digits);
 }
 
 } // namespace frontend

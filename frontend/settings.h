@@ -1,9 +1,12 @@
 #pragma once
 
+#include "request/unitset.h"
+
 #include <QSettings>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace frontend {
 
@@ -27,6 +30,15 @@ QString settingsNotice();
 
 // The settings file of this run; empty when there is none (HOME unset).
 QString settingsFilePath();
+
+// The units and the significant figures chosen last, for the next run and
+// for a new case; none when none were kept or what is kept does not read as
+// such (digits outside request::fewestDigits to request::mostDigits).
+std::optional<request::Units> rememberedUnits();
+std::optional<int> rememberedDigits();
+// Keeps the choice; the file is written only when it changes.
+void rememberUnits(const request::Units& units);
+void rememberDigits(int digits);
 
 inline constexpr int recentLimit = 10;
 // Far more than the program writes (ten paths and the units); a bigger file

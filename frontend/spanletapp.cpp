@@ -2,6 +2,7 @@
 
 #include "frontend/casedocument.h"
 #include "frontend/dataunpack.h"
+#include "frontend/looks.h"
 #include "frontend/plaintext.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
@@ -77,7 +78,7 @@ void SpanletApp::showDataProblem(const QString& text)
     label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setToolTip(plainToolTip(text));
-    label->setStyleSheet(QStringLiteral("color: #8a1c1c;"));
+    label->setStyleSheet(looks::dataProblem());
     window_.statusBar()->addWidget(label, 1);
 }
 

@@ -2,7 +2,9 @@
 
 #include "calculate/number.h"
 #include "frontend/beamview.h"
+#include "frontend/copytext.h"
 #include "frontend/formloader.h"
+#include "frontend/looks.h"
 #include "frontend/plaintext.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
@@ -28,7 +30,6 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -114,8 +115,24 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     }
     grid->addWidget(loaded.form, 0, 0);
     controls_ = ScreenControls::of(loaded.form);
-    const ScreenControls& c = *controls_;
+    // The order matters where two connections share a signal: an edit is
+    // answered (inputEdited) before the form rules run on it.
+    connectEdits();
+    readLabelBases();
+    setUpUnits();
+    restoreChoices();
+    setUpBeamView();
+    watchResultViews();
+    connectFormRules();
+    connectButtons();
+    orderTabs();
+    connectViews();
+    modified_ = false;
+}
 
+void SpanletScreen::connectEdits()
+{
+    const ScreenControls& c = *controls_;
     for (QLineEdit* edit : c.inputs) {
         connect(edit, &QLineEdit::returnPressed, this, &SpanletScreen::CalBtnClicked);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { inputEdited(edit); });
@@ -123,9 +140,13 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     for (QComboBox* picker : { c.A, c.B }) {
         connect(picker, &QComboBox::currentTextChanged, this, [this, picker] { inputEdited(picker); });
     }
+}
 
+void SpanletScreen::readLabelBases()
+{
     // The names beside the inputs and results as the layout has them; the
     // reading of the case and the units are added to them.
+    const ScreenControls& c = *controls_;
     for (Field f : request::fields) {
         fieldBase_[static_cast<std::size_t>(f)] = c.fieldLabel(f)->text();
     }
@@ -134,6 +155,11 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     for (Quantity q : request::quantities) {
         resultBase_[static_cast<std::size_t>(q)] = c.resultLabel(q)->text();
     }
+}
+
+void SpanletScreen::setUpUnits()
+{
+    const ScreenControls& c = *controls_;
     for (const QString& name : request::presetNames()) {
         c.units->addItem(
             name == QLatin1String("consistent") ? tr("Consistent units, as entered") : name, name);
@@ -152,19 +178,22 @@ SpanletScreen::SpanletScreen(QWidget* parent)
             [this, dialog] { dialog->showUnits(options_.units); });
         dialog->show();
     });
+}
+
+void SpanletScreen::restoreChoices()
+{
     // The choice of the last run; consistent units and four figures on a
     // first start.
-    const std::unique_ptr<QSettings> settings = programSettings();
-    const std::optional<request::Units> remembered =
-        request::fromNames(settings->value(QStringLiteral("units")).toStringList());
-    setUnits(remembered.value_or(request::Units {}));
-    bool digitsRead = false;
-    const int digits = settings->value(QStringLiteral("digits")).toInt(&digitsRead);
-    if (digitsRead && digits >= request::fewestDigits && digits <= request::mostDigits) {
-        options_.digits = digits;
+    setUnits(rememberedUnits().value_or(request::Units {}));
+    if (const std::optional<int> digits = rememberedDigits()) {
+        options_.digits = *digits;
     }
+}
 
+void SpanletScreen::setUpBeamView()
+{
     // "Your beam" follows the inputs while the user types.
+    const ScreenControls& c = *controls_;
     beamView_ = new BeamView(c.beamPage);
     c.beamPage->layout()->addWidget(beamView_);
     // A section chosen on the drawing is typed into x and calculated.
@@ -172,8 +201,14 @@ SpanletScreen::SpanletScreen(QWidget* parent)
         controls_->input(Field::x)->setText(xText);
         CalBtnClicked();
     });
+}
+
+void SpanletScreen::watchResultViews()
+{
     // Each result's formula text shows in its tool tip and, under the
-    // pointer, in the formula line below the results.
+    // pointer, in the formula line below the results; the pictures are
+    // fitted to their views as these change size.
+    const ScreenControls& c = *controls_;
     for (Quantity q : request::quantities) {
         descriptions_[static_cast<std::size_t>(q)] = c.result(q)->toolTip();
         c.result(q)->installEventFilter(this);
@@ -181,6 +216,11 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     for (QLabel* view : c.pictures) {
         view->installEventFilter(this);
     }
+}
+
+void SpanletScreen::connectFormRules()
+{
+    const ScreenControls& c = *controls_;
     for (QComboBox* picker : { c.A, c.B }) {
         connect(picker, &QComboBox::currentTextChanged, this, &SpanletScreen::on_bound_change);
     }
@@ -190,8 +230,13 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     for (Field f : { Field::L1, Field::L2, Field::L3 }) {
         connect(c.input(f), &QLineEdit::textChanged, this, &SpanletScreen::on_text_L_change);
     }
+}
+
+void SpanletScreen::connectButtons()
+{
     // The handlers' results (the labelled texts, the new popup) are for
     // callers in code; a click ignores them.
+    const ScreenControls& c = *controls_;
     connect(c.help, &QPushButton::clicked, this, [this] { HelpBtnClicked(); });
     connect(c.calculate, &QPushButton::clicked, this, [this] { CalBtnClicked(); });
     connect(c.reset, &QPushButton::clicked, this, [this] { ResetBtnClicked(); });
@@ -200,14 +245,21 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     auto* copyKey = new QShortcut(QKeySequence::Copy, this);
     copyKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(copyKey, &QShortcut::activated, this, &SpanletScreen::copySelectionOrResults);
+}
 
+void SpanletScreen::orderTabs()
+{
+    const ScreenControls& c = *controls_;
     QWidget* previous = c.B;
     QWidget::setTabOrder(c.A, c.B);
     for (Field f : tabOrder) {
         QWidget::setTabOrder(previous, c.input(f));
         previous = c.input(f);
     }
+}
 
+void SpanletScreen::connectViews()
+{
     // Every observable field drives the views; one slot refreshes them all.
     const QMetaMethod sync = metaObject()->method(metaObject()->indexOfMethod("syncViews()"));
     for (int i = metaObject()->propertyOffset(); i < metaObject()->propertyCount(); ++i) {
@@ -216,7 +268,6 @@ SpanletScreen::SpanletScreen(QWidget* parent)
             connect(this, property.notifySignal(), this, sync);
         }
     }
-    modified_ = false;
 }
 
 QLineEdit* SpanletScreen::input(const QString& name) const
@@ -446,9 +497,9 @@ request::RequestOptions SpanletScreen::quietOptions() const
 void SpanletScreen::showMaximaPlaces()
 {
     const bool shown = !m_R1.isEmpty();
-    controls_->smaxAt->setText(shown ? lastPlaces_[0] : QString());
-    controls_->mmaxAt->setText(shown ? lastPlaces_[1] : QString());
-    controls_->dmaxAt->setText(shown ? lastPlaces_[2] : QString());
+    controls_->smaxAt->setText(shown ? lastPlaces_.shear : QString());
+    controls_->mmaxAt->setText(shown ? lastPlaces_.moment : QString());
+    controls_->dmaxAt->setText(shown ? lastPlaces_.deflection : QString());
     // The formulas' rounding can leave a small value with no figure of its
     // own (a deflection in metres reads 0.0): its exact value stands beside.
     for (Quantity q : request::quantities) {
@@ -466,66 +517,7 @@ void SpanletScreen::showMaximaPlaces()
 
 QString SpanletScreen::resultsText() const
 {
-    if (!last_) {
-        return {};
-    }
-    const request::CalcRecord& r = *last_;
-    // The places of the maxima of this calculation.
-    const auto place = [this](Quantity q) -> QString {
-        switch (q) {
-        case Quantity::Smax:
-        case Quantity::Taumax:
-            return lastPlaces_[0];
-        case Quantity::Mmax:
-        case Quantity::Sgmmax:
-            return lastPlaces_[1];
-        case Quantity::dmax:
-            return lastPlaces_[2];
-        default:
-            return {};
-        }
-    };
-    // Tabs and line ends inside a text would break the rows and columns.
-    const auto cell = [](QString text) {
-        text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        return text;
-    };
-    // One row of cells, without the empty cells at its end.
-    const auto row = [](QStringList cells) {
-        while (!cells.isEmpty() && cells.last().isEmpty()) {
-            cells.removeLast();
-        }
-        return cells.join(QLatin1Char('\t'));
-    };
-    QStringList rows;
-    QStringList heading;
-    const std::pair<QString, const QString*> parts[] = { { tr("Project"), &project_ },
-        { tr("Title"), &title_ }, { tr("Engineer"), &engineer_ } };
-    for (const auto& [label, text] : parts) {
-        if (!text->isEmpty()) {
-            heading << label + QStringLiteral(": ") + cell(*text);
-        }
-    }
-    if (!heading.isEmpty()) {
-        rows << heading.join(QStringLiteral(" \u00b7 "));
-    }
-    rows << tr("Quantity\tValue\tUnit\tFormula\tWhere\tExact");
-    rows << row({ QStringLiteral("A"), cell(lastInputs_.A) })
-         << row({ QStringLiteral("B"), cell(lastInputs_.B) });
-    // The inputs as they were typed, each in its own unit.
-    for (request::Labelled l : request::labelledInputs) {
-        const std::optional<Field> f = request::fieldNamed(request::name(l));
-        const QString typed = f ? cell(lastInputs_[*f]) : r.span.value_or(QString());
-        rows << row({ request::readingLabel(l, r.mirrored), typed, r.unit(l) });
-    }
-    for (Quantity q : request::quantities) {
-        const request::Result& result = r.result(q);
-        rows << row({ request::readingLabel(q, r.mirrored), result.text, r.unit(q), cell(result.formula),
-            place(q), result.exactText });
-    }
-    return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return last_ ? copyText(*last_, lastInputs_, lastPlaces_, texts_) : QString();
 }
 
 void SpanletScreen::copyResults()
@@ -561,10 +553,7 @@ request::CaseFile SpanletScreen::caseFile() const
         file.inputs = currentInputs();
     }
     file.units = options_.units;
-    file.project = project_;
-    file.title = title_;
-    file.engineer = engineer_;
-    file.note = note_;
+    texts_.putInto(file);
     return file;
 }
 
@@ -585,10 +574,7 @@ void SpanletScreen::setCaseFile(const request::CaseFile& file)
     on_text_L_change();
     // The form rules may have written "0" where the case has no use for a
     // field; the texts of the file stay what it holds otherwise.
-    project_ = file.project;
-    title_ = file.title;
-    engineer_ = file.engineer;
-    note_ = file.note;
+    texts_ = ProjectTexts::of(file);
     setModified(false);
 }
 
@@ -600,16 +586,18 @@ void SpanletScreen::setModified(bool modified)
     }
 }
 
+void SpanletScreen::setProjectTexts(const ProjectTexts& texts)
+{
+    if (texts != texts_) {
+        texts_ = texts;
+        setModified(true);
+    }
+}
+
 void SpanletScreen::setProjectTexts(
     const QString& project, const QString& title, const QString& engineer, const QString& note)
 {
-    if (project != project_ || title != title_ || engineer != engineer_ || note != note_) {
-        project_ = project;
-        title_ = title;
-        engineer_ = engineer;
-        note_ = note;
-        setModified(true);
-    }
+    setProjectTexts(ProjectTexts { project, title, engineer, note });
 }
 
 QWidget* SpanletScreen::control(const QString& name) const
@@ -639,7 +627,7 @@ void SpanletScreen::markRefused(const request::Refusal& refusal, QDialog* popup)
         if (w == nullptr) {
             continue;
         }
-        w->setStyleSheet(QStringLiteral("border: 2px solid #c62828; background: #fdecea;"));
+        w->setStyleSheet(looks::refusedField());
         w->setToolTip(plainToolTip(refusal.reason));
         w->setAccessibleDescription(refusal.reason);
         marked_ << w;
@@ -709,7 +697,7 @@ void SpanletScreen::setDigits(int digits)
         return;
     }
     options_.digits = digits;
-    programSettings()->setValue(QStringLiteral("digits"), digits);
+    rememberDigits(digits);
     // The shown figures follow at the next calculation, as after a change of units.
     if (!m_R1.isEmpty()) {
         setResultsCurrent(false);
@@ -736,11 +724,7 @@ void SpanletScreen::setUnits(const request::Units& units)
     }
     chooser->setCurrentIndex(chooser->findData(name));
     refreshLabels();
-    // Written only when the choice changes, not at every start.
-    const std::unique_ptr<QSettings> settings = programSettings();
-    if (settings->value(QStringLiteral("units")).toStringList() != request::toNames(units)) {
-        settings->setValue(QStringLiteral("units"), request::toNames(units));
-    }
+    rememberUnits(units);
     if (changed) {
         // The typed texts stay and are read in the new units.
         if (!m_R1.isEmpty()) {
@@ -758,15 +742,15 @@ void SpanletScreen::setResultsCurrent(bool current)
         return;
     }
     resultsCurrent_ = current;
-    const QString look = current ? QString() : QStringLiteral("color: #7a7a7a; font-style: italic;");
+    const QString look = current ? QString() : looks::notCurrent();
     for (QLabel* view : controls_->results) {
         view->setStyleSheet(look);
     }
     for (QLabel* place : { controls_->smaxAt, controls_->mmaxAt, controls_->dmaxAt }) {
-        place->setStyleSheet(current ? QStringLiteral("color: #555555;") : look);
+        place->setStyleSheet(current ? looks::maximumPlace() : look);
     }
     for (QLabel* exact : controls_->exacts) {
-        exact->setStyleSheet(current ? QStringLiteral("color: #8a4b00;") : look);
+        exact->setStyleSheet(current ? looks::exactValue() : look);
     }
     controls_->resultsGroup->setTitle(current ? tr("Results") : tr("Results (not current: press Calculate)"));
 }
@@ -777,8 +761,7 @@ void SpanletScreen::setSpanCurrent(bool current)
         return;
     }
     spanCurrent_ = current;
-    controls_->span->setStyleSheet(
-        current ? QString() : QStringLiteral("color: #7a7a7a; font-style: italic;"));
+    controls_->span->setStyleSheet(current ? QString() : looks::notCurrent());
     controls_->span->setToolTip(current ? QString() : tr("Not current: L1, L2 or L3 is not a number"));
 }
 
@@ -827,10 +810,7 @@ report::ReportData SpanletScreen::reportData(const request::CalcRecord& record) 
     data.record = record;
     data.modelPicture = m_source_mode;
     data.baseDir = reportBaseDir();
-    data.project = project_;
-    data.title = title_;
-    data.engineer = engineer_;
-    data.note = note_;
+    texts_.putInto(data);
     if (const std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(record)) {
         data.diagrams = drawing->svg();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontend/copytext.h"
+#include "frontend/projecttexts.h"
 #include "frontend/screencontrols.h"
 #include "report/report.h"
 #include "request/calcrequest.h"
@@ -131,6 +133,9 @@ public:
     // setCaseFile() or setModified(false); results do not count.
     bool isModified() const { return modified_; }
     void setModified(bool modified);
+    // The project texts of the case; a change counts as a modification.
+    const ProjectTexts& projectTexts() const { return texts_; }
+    void setProjectTexts(const ProjectTexts& texts);
     void setProjectTexts(
         const QString& project, const QString& title, const QString& engineer, const QString& note);
 
@@ -208,6 +213,18 @@ private:
     static const std::array<ResultBinding, 12>& resultBindings();
     static const std::array<PictureBinding, 4>& pictureBindings();
 
+    // The parts of setting up the loaded layout, in the constructor's order.
+    void connectEdits();
+    void readLabelBases();
+    void setUpUnits();
+    void restoreChoices();
+    void setUpBeamView();
+    void watchResultViews();
+    void connectFormRules();
+    void connectButtons();
+    void orderTabs();
+    void connectViews();
+
     void assign(QString SpanletScreen::*field, void (SpanletScreen::*changed)(), const QString& value);
     // The one place that maps a record onto the visible fields and the
     // formula members.
@@ -245,13 +262,13 @@ private:
     QHash<QLabel*, QPixmap> pictures_; // unscaled picture of each picture view
     std::array<QString, 4> shownPaths_;
     QList<QWidget*> marked_;
-    std::array<QString, 3> lastPlaces_; // of Smax, Mmax and dmax of the last calculation
+    MaximaPlaces lastPlaces_; // of the last calculation
     bool resultsCurrent_ = true;
     bool spanCurrent_ = true;
     bool livePending_ = false;
     bool holdRules_ = false; // while a case file's texts are set
     bool modified_ = false;
-    QString project_, title_, engineer_, note_;
+    ProjectTexts texts_;
     BeamView* beamView_ = nullptr;
     bool mirrored_ = false;
     std::array<QString, 11> fieldBase_;

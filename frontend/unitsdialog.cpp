@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace frontend {
 
 namespace {
@@ -21,16 +23,7 @@ using request::LengthUnit;
 using request::MomentUnit;
 using request::StressUnit;
 
-constexpr ForceUnit forces[] = { ForceUnit::N, ForceUnit::kN, ForceUnit::kip, ForceUnit::lbf };
-constexpr LengthUnit lengths[] = { LengthUnit::mm, LengthUnit::cm, LengthUnit::m, LengthUnit::in,
-    LengthUnit::ft };
-constexpr StressUnit stresses[] = { StressUnit::N_mm2, StressUnit::MPa, StressUnit::GPa, StressUnit::kN_m2,
-    StressUnit::ksi };
-constexpr MomentUnit moments[] = { MomentUnit::N_mm, MomentUnit::kN_m, MomentUnit::kip_ft,
-    MomentUnit::kip_in };
-
-template <typename U, std::size_t N>
-QComboBox* chooser(const U (&all)[N], U current, const QString& suffix = {})
+template <typename U> QComboBox* chooser(std::span<const U> all, U current, const QString& suffix = {})
 {
     auto* box = new QComboBox;
     for (U u : all) {
@@ -59,16 +52,16 @@ UnitsDialog::UnitsDialog(const request::Units& units, int digits, QWidget* paren
     setWindowTitle(tr("Units"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* form = new QFormLayout;
-    force_ = chooser(forces, units.force);
-    length_ = chooser(lengths, units.length);
-    area_ = chooser(lengths, units.area, QStringLiteral("\u00b2"));
-    modulus_ = chooser(lengths, units.modulus, QStringLiteral("\u00b3"));
-    inertia_ = chooser(lengths, units.inertia, QStringLiteral("\u2074"));
-    elasticity_ = chooser(stresses, units.elasticity);
-    shownForce_ = chooser(forces, units.shownForce);
-    shownMoment_ = chooser(moments, units.shownMoment);
-    shownStress_ = chooser(stresses, units.shownStress);
-    shownDeflection_ = chooser(lengths, units.shownDeflection);
+    force_ = chooser(request::allForceUnits(), units.force);
+    length_ = chooser(request::allLengthUnits(), units.length);
+    area_ = chooser(request::allLengthUnits(), units.area, QStringLiteral("\u00b2"));
+    modulus_ = chooser(request::allLengthUnits(), units.modulus, QStringLiteral("\u00b3"));
+    inertia_ = chooser(request::allLengthUnits(), units.inertia, QStringLiteral("\u2074"));
+    elasticity_ = chooser(request::allStressUnits(), units.elasticity);
+    shownForce_ = chooser(request::allForceUnits(), units.shownForce);
+    shownMoment_ = chooser(request::allMomentUnits(), units.shownMoment);
+    shownStress_ = chooser(request::allStressUnits(), units.shownStress);
+    shownDeflection_ = chooser(request::allLengthUnits(), units.shownDeflection);
     form->addRow(tr("Forces W"), force_);
     form->addRow(tr("Lengths L1, L2, L3, x"), length_);
     form->addRow(tr("Shear area Aw"), area_);

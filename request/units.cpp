@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <initializer_list>
 #include <numeric>
 #include <string>
 
@@ -271,7 +270,15 @@ const Named presets[] = {
             MomentUnit::kip_ft, StressUnit::ksi, LengthUnit::in) },
 };
 
-template <typename U> std::optional<U> unitNamed(const QString& name, std::initializer_list<U> all)
+constexpr ForceUnit forceUnits[] = { ForceUnit::N, ForceUnit::kN, ForceUnit::kip, ForceUnit::lbf };
+constexpr LengthUnit lengthUnits[] = { LengthUnit::mm, LengthUnit::cm, LengthUnit::m, LengthUnit::in,
+    LengthUnit::ft };
+constexpr StressUnit stressUnits[] = { StressUnit::N_mm2, StressUnit::MPa, StressUnit::GPa, StressUnit::kN_m2,
+    StressUnit::ksi };
+constexpr MomentUnit momentUnits[] = { MomentUnit::N_mm, MomentUnit::kN_m, MomentUnit::kip_ft,
+    MomentUnit::kip_in };
+
+template <typename U> std::optional<U> unitNamed(const QString& name, std::span<const U> all)
 {
     for (U u : all) {
         if (unitText(u) == name) {
@@ -321,6 +328,26 @@ QString presetOf(const Units& units)
 QString systemName(const Units& units)
 {
     return units.consistent ? QStringLiteral("User Defined") : presetOf(units);
+}
+
+std::span<const ForceUnit> allForceUnits()
+{
+    return forceUnits;
+}
+
+std::span<const LengthUnit> allLengthUnits()
+{
+    return lengthUnits;
+}
+
+std::span<const StressUnit> allStressUnits()
+{
+    return stressUnits;
+}
+
+std::span<const MomentUnit> allMomentUnits()
+{
+    return momentUnits;
 }
 
 QString unitText(ForceUnit u)
@@ -476,18 +503,10 @@ std::optional<Units> fromNames(const QStringList& names)
     if (names.size() != 10) {
         return std::nullopt;
     }
-    using F = ForceUnit;
-    using L = LengthUnit;
-    using S = StressUnit;
-    using M = MomentUnit;
-    const auto force = [](const QString& n) { return unitNamed(n, { F::N, F::kN, F::kip, F::lbf }); };
-    const auto length = [](const QString& n) { return unitNamed(n, { L::mm, L::cm, L::m, L::in, L::ft }); };
-    const auto stress = [](const QString& n) {
-        return unitNamed(n, { S::N_mm2, S::MPa, S::GPa, S::kN_m2, S::ksi });
-    };
-    const auto moment = [](const QString& n) {
-        return unitNamed(n, { M::N_mm, M::kN_m, M::kip_ft, M::kip_in });
-    };
+    const auto force = [](const QString& n) { return unitNamed(n, allForceUnits()); };
+    const auto length = [](const QString& n) { return unitNamed(n, allLengthUnits()); };
+    const auto stress = [](const QString& n) { return unitNamed(n, allStressUnits()); };
+    const auto moment = [](const QString& n) { return unitNamed(n, allMomentUnits()); };
     const auto f = force(names[0]);
     const auto l = length(names[1]);
     const auto a = length(names[2]);

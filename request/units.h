@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace request {
 
@@ -24,6 +25,12 @@ QString presetOf(const Units& units);
 // What the report's unit cell shows: "User Defined" for consistent units,
 // else the preset's name or "custom".
 QString systemName(const Units& units);
+
+// Every unit of each kind, in the order the choosers list them.
+std::span<const ForceUnit> allForceUnits();
+std::span<const LengthUnit> allLengthUnits();
+std::span<const StressUnit> allStressUnits();
+std::span<const MomentUnit> allMomentUnits();
 
 QString unitText(ForceUnit u);
 QString unitText(LengthUnit u);
