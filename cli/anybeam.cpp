@@ -8,6 +8,7 @@
 #include <QJsonParseError>
 
 #include <cerrno>
+#include <cstring>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -149,14 +150,34 @@ std::string figures(double v, int digits)
     return out;
 }
 
-std::string place(double x, const request::Shown& shown, int digits)
+// A position: its figures without a closing ".0" ("6", "4.5", "9.07374").
+std::string position(double x, int digits)
 {
-    std::string out = "x = " + figures(x, digits + 2);
+    std::string out = figures(x, digits + 2);
+    if (out.size() > 2 && out.compare(out.size() - 2, 2, ".0") == 0) {
+        out.resize(out.size() - 2);
+    }
+    return out;
+}
+
+std::string unitAfter(const request::Shown& shown)
+{
+    std::string out;
     if (!shown.units.length.isEmpty()) {
         out += ' ';
         appendUtf8(out, shown.units.length);
     }
     return out;
+}
+
+std::string place(double x, const request::Shown& shown, int digits)
+{
+    return "x = " + position(x, digits) + unitAfter(shown);
+}
+
+std::string stretch(double from, double to, const request::Shown& shown, int digits)
+{
+    return "x = " + position(from, digits) + " to " + position(to, digits) + unitAfter(shown);
 }
 
 std::string withUnit(double v, const QString& unit, int digits)
@@ -171,11 +192,8 @@ std::string withUnit(double v, const QString& unit, int digits)
 
 std::string extremeText(const request::ShownExtreme& e, const QString& unit, const request::Shown& shown, int digits)
 {
-    std::string out = withUnit(e.value, unit, digits) + " at " + place(e.x, shown, digits);
-    if (e.to > e.x) {
-        out += " to " + figures(e.to, digits + 2);
-    }
-    return out;
+    return withUnit(e.value, unit, digits) + " at "
+        + (e.to > e.x ? stretch(e.x, e.to, shown, digits) : place(e.x, shown, digits));
 }
 
 void pad(std::string& line, std::size_t width)
@@ -307,7 +325,7 @@ BeamOutcome computeBeam(const request::BeamRequest& request)
 std::string beamTable(const request::BeamRequest& request, const request::Shown& shown, int digits)
 {
     const request::DisplayUnits& u = shown.units;
-    std::string out = "Beam L = " + withUnit(request.length, u.length, digits + 2);
+    std::string out = "Beam L = " + position(request.length, digits) + unitAfter(shown);
     out += ", " + std::to_string(shown.supports.size()) + (shown.supports.size() == 1 ? " support" : " supports");
     if (!request.hinges.empty()) {
         out += ", " + std::to_string(request.hinges.size()) + (request.hinges.size() == 1 ? " hinge" : " hinges");
@@ -317,13 +335,14 @@ std::string beamTable(const request::BeamRequest& request, const request::Shown&
     appendUtf8(out, request.units);
     out += "\n\nSupports\n";
     for (const request::ShownSupport& s : shown.supports) {
-        std::string line = "  " + place(s.at, shown, digits) + "  ";
+        std::string line = "  " + place(s.at, shown, digits);
+        pad(line, 18);
         appendUtf8(line, request::supportTypeName(s.type));
-        pad(line, 24);
+        pad(line, 26);
         line += "force " + withUnit(s.force, u.force, digits);
-        pad(line, 48);
+        pad(line, 46);
         line += "moment " + withUnit(s.moment, u.moment, digits);
-        pad(line, 74);
+        pad(line, 68);
         line += "slope ";
         if (s.slope.left != s.slope.right) {
             line += figures(s.slope.left, digits) + " left, " + figures(s.slope.right, digits) + " right";
@@ -341,8 +360,7 @@ std::string beamTable(const request::BeamRequest& request, const request::Shown&
     out += extremes("moment M", shown.moment, u.moment);
     out += extremes("deflection v", shown.deflection, u.deflection);
     for (const request::ShownSpan& s : shown.spans) {
-        out += std::string("\n") + (s.overhang ? "Overhang " : "Span ") + place(s.from, shown, digits) + " to "
-            + figures(s.to, digits + 2) + "\n";
+        out += std::string("\n") + (s.overhang ? "Overhang " : "Span ") + stretch(s.from, s.to, shown, digits) + "\n";
         out += extremes("shear V", s.shear, u.force);
         out += extremes("moment M", s.moment, u.moment);
         out += extremes("deflection v", s.deflection, u.deflection);
@@ -362,6 +380,80 @@ std::string beamTable(const request::BeamRequest& request, const request::Shown&
     }
     out += "\nSigns: forces and deflections positive downward, reactions upward, moments sagging; x from A.\n";
     return out;
+}
+
+int runAnyBeam(const request::BeamRequest& request, const AnyBeamRun& run)
+{
+    const BeamOutcome outcome = computeBeam(request);
+    std::string out;
+    const auto* shown = std::get_if<request::Shown>(&outcome);
+    if (run.json) {
+        const QByteArray json = shown ? request::toJson(*shown) : request::toJson(std::get<request::BeamRefusal>(outcome));
+        out.assign(json.constData(), static_cast<std::size_t>(json.size()));
+        out += '\n';
+    } else if (shown) {
+        out = beamTable(request, *shown, run.digits);
+    }
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+        printMessage(stderr, QStringLiteral("cannot write the results: %1").arg(systemError(errno)));
+        return Failed;
+    }
+    if (!shown) {
+        if (!run.json) {
+            const request::BeamRefusal& refused = std::get<request::BeamRefusal>(outcome);
+            printMessage(stderr, refused.reason + QStringLiteral(" (") + refused.item + QLatin1Char(')'));
+        }
+        return SomeRefused;
+    }
+    return Computed;
+}
+
+int runBeamFile(const QByteArray& localPath, const AnyBeamRun& run)
+{
+    // A beam file is small: more than this is not one.
+    constexpr std::size_t limit = 16 << 20;
+    const bool standardInput = localPath == "-";
+    const QString name = standardInput ? QStringLiteral("standard input") : QString::fromLocal8Bit(localPath);
+    std::FILE* in = standardInput ? stdin : std::fopen(localPath.constData(), "rb");
+    if (in == nullptr) {
+        printMessage(stderr, QStringLiteral("cannot open %1: %2").arg(name, systemError(errno)));
+        return Failed;
+    }
+    QByteArray bytes;
+    char chunk[64 * 1024];
+    std::size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0 && static_cast<std::size_t>(bytes.size()) <= limit) {
+        bytes.append(chunk, static_cast<qsizetype>(n));
+    }
+    const bool failedRead = std::ferror(in) != 0;
+    const int readError = errno;
+    if (!standardInput) {
+        std::fclose(in);
+    }
+    if (failedRead) {
+        printMessage(stderr, QStringLiteral("cannot read %1: %2").arg(name, systemError(readError)));
+        return Failed;
+    }
+    if (static_cast<std::size_t>(bytes.size()) > limit) {
+        printMessage(stderr, QStringLiteral("%1 is larger than 16 MiB: it is not a beam file").arg(name));
+        return Failed;
+    }
+    const BeamFileRead read = readBeamBytes(bytes, run.units, false);
+    if (!read.error.isEmpty()) {
+        printMessage(stderr, QStringLiteral("%1 is %2").arg(name, read.error));
+        return Failed;
+    }
+    if (read.refusal) {
+        if (run.json) {
+            const QByteArray json = request::toJson(*read.refusal) + '\n';
+            std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+            std::fflush(stdout);
+        } else {
+            printMessage(stderr, read.refusal->reason + QStringLiteral(" (") + read.refusal->item + QLatin1Char(')'));
+        }
+        return SomeRefused;
+    }
+    return runAnyBeam(*read.request, run);
 }
 
 ExitStatus runBeamLines(std::FILE* in, const char* name, std::FILE* out, std::FILE* err, const QString& units)

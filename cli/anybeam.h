@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/batch.h"
+#include "request/precision.h"
 #include "request/beamrequest.h"
 
 #include <QString>
@@ -48,6 +49,20 @@ BeamOutcome computeBeam(const request::BeamRequest& request);
 // extremes of each span with their places, the values at the asked points;
 // numbers to the figures given.
 std::string beamTable(const request::BeamRequest& request, const request::Shown& shown, int digits);
+
+// How one beam of the command line is written.
+struct AnyBeamRun {
+    QString units; // --units: for a beam that names none
+    bool json = false;
+    int digits = request::defaultDigits; // for the table
+};
+
+// Computes one beam and writes its table or JSON to standard output; the
+// exit status (a refusal is 1, its reason on standard error for the table).
+int runAnyBeam(const request::BeamRequest& request, const AnyBeamRun& run);
+// The same for a beam file given by its name's bytes ("-" for standard
+// input): a file that cannot be read or is not a JSON object is 2.
+int runBeamFile(const QByteArray& localPath, const AnyBeamRun& run);
 
 // One beam a line of JSON objects: one output line per input line, each
 // with "line" (the input's line number, from 1; blank lines give none). A

@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 
+#include "cli/anybeam.h"
 #include "cli/batch.h"
 #include "cli/beam.h"
 #include "cli/output.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -94,19 +96,61 @@ Assets embeddedAssets(const QString& pictureFolder)
     return out;
 }
 
-int runBatchFile(const QByteArray& local, const BatchOptions& options)
+// A stream that gives the bytes already read from another, then the rest of
+// it: the batch looks at its first bytes to tell its form, even on a pipe.
+struct Replay {
+    QByteArray head;
+    qsizetype at = 0;
+    std::FILE* rest = nullptr;
+};
+
+ssize_t readReplay(void* cookie, char* buffer, std::size_t size)
 {
-    if (local == "-") {
-        return runBatch(stdin, "standard input", stdout, stderr, options);
+    auto* r = static_cast<Replay*>(cookie);
+    if (r->at < r->head.size()) {
+        const std::size_t n = std::min(size, static_cast<std::size_t>(r->head.size() - r->at));
+        std::memcpy(buffer, r->head.constData() + r->at, n);
+        r->at += static_cast<qsizetype>(n);
+        return static_cast<ssize_t>(n);
     }
-    const QString path = QString::fromLocal8Bit(local);
-    std::FILE* in = std::fopen(local.constData(), "rb");
+    const std::size_t n = std::fread(buffer, 1, size, r->rest);
+    return n == 0 && std::ferror(r->rest) ? -1 : static_cast<ssize_t>(n);
+}
+
+int runBatchFile(const QByteArray& local, const BatchOptions& options, const QString& beamUnits)
+{
+    const bool standardInput = local == "-";
+    const QString path = standardInput ? QStringLiteral("standard input") : QString::fromLocal8Bit(local);
+    const QByteArray name = standardInput ? QByteArray("standard input") : local;
+    std::FILE* in = standardInput ? stdin : std::fopen(local.constData(), "rb");
     if (in == nullptr) {
         message(QStringLiteral("cannot open %1: %2").arg(path, systemError(errno)));
         return Failed;
     }
-    const ExitStatus status = runBatch(in, local.constData(), stdout, stderr, options);
-    std::fclose(in);
+    // A batch whose first byte that is not blank is "{" holds one beam
+    // object a line; any other is the CSV of the one-load form.
+    Replay replay;
+    replay.rest = in;
+    int c = 0;
+    while ((c = std::fgetc(in)) != EOF) {
+        replay.head += static_cast<char>(c);
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            break;
+        }
+    }
+    const bool beams = c == '{';
+    std::FILE* replayed = fopencookie(&replay, "r", cookie_io_functions_t { readReplay, nullptr, nullptr, nullptr });
+    ExitStatus status = Failed;
+    if (replayed == nullptr) {
+        message(QStringLiteral("cannot read %1: %2").arg(path, systemError(errno)));
+    } else {
+        status = beams ? runBeamLines(replayed, name.constData(), stdout, stderr, beamUnits)
+                       : runBatch(replayed, name.constData(), stdout, stderr, options);
+        std::fclose(replayed);
+    }
+    if (!standardInput) {
+        std::fclose(in);
+    }
     return status;
 }
 
@@ -166,6 +210,30 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
         QStringLiteral("Leaves the formula columns out of a CSV batch's results."));
     parser.addOptions({ help, version, json, quiet, batch, reportFile, jobs, unitSystem, forceUnit,
         lengthUnit, sectionUnit, elasticityUnit, digits, keepColumns, decimalComma, noFormulas });
+    // Any beam: from its JSON, or from the quick options (which do not mix
+    // with the one-load inputs but for E and I).
+    const QCommandLineOption beamFile(QStringLiteral("beam"),
+        QStringLiteral("Reads any beam from its JSON (the case file's form, version 2; - for standard input)."),
+        QStringLiteral("file"));
+    const QCommandLineOption beamLength(
+        QStringLiteral("L"), QStringLiteral("Any beam: its length L."), QStringLiteral("number"));
+    const QCommandLineOption beamEI(
+        QStringLiteral("EI"), QStringLiteral("Any beam: its EI (or --E and --I)."), QStringLiteral("number"));
+    const QCommandLineOption beamSupport(QStringLiteral("support"),
+        QStringLiteral("Any beam: a support, TYPE@X[:k=K][:kr=KR][:settlement=D] with TYPE pin, fixed or "
+                       "spring (repeat for more)."),
+        QStringLiteral("spec"));
+    const QCommandLineOption beamHinge(
+        QStringLiteral("hinge"), QStringLiteral("Any beam: a hinge at X (repeat for more)."), QStringLiteral("x"));
+    const QCommandLineOption beamSegment(QStringLiteral("segment"),
+        QStringLiteral("Any beam: EI@A:B, the EI from A to B (repeat to cover the beam)."), QStringLiteral("spec"));
+    const QCommandLineOption beamLoad(QStringLiteral("load"),
+        QStringLiteral("Any beam: a load, W=10@3 (point), w=2@0:6 (uniform), w=0..12@0:6 (linear) or Mo=5@2 "
+                       "(couple; repeat for more)."),
+        QStringLiteral("spec"));
+    const QCommandLineOption beamAt(QStringLiteral("at"),
+        QStringLiteral("Any beam: the places where values are wanted, 1.5,3."), QStringLiteral("list"));
+    parser.addOptions({ beamFile, beamLength, beamEI, beamSupport, beamHinge, beamSegment, beamLoad, beamAt });
 
     // The inputs in column order, each with what it means on the beam.
     static const char* const meanings[columnCount] = {
@@ -236,6 +304,55 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
         }
     }
 
+    const bool quick = parser.isSet(beamLength) || parser.isSet(beamEI) || parser.isSet(beamSupport)
+        || parser.isSet(beamHinge) || parser.isSet(beamSegment) || parser.isSet(beamLoad) || parser.isSet(beamAt);
+    if (quick || parser.isSet(beamFile)) {
+        QStringList mixed;
+        for (const QCommandLineOption& o : inputs) {
+            const QString name = o.names().first();
+            if (parser.isSet(o) && ((name != QLatin1String("E") && name != QLatin1String("I")) || !quick)) {
+                mixed << QStringLiteral("--") + name;
+            }
+        }
+        for (const QCommandLineOption* o : { &batch, &reportFile, &jobs, &forceUnit, &lengthUnit, &sectionUnit,
+                 &elasticityUnit, &keepColumns, &decimalComma, &noFormulas }) {
+            if (parser.isSet(*o)) {
+                mixed << QStringLiteral("--") + o->names().last();
+            }
+        }
+        if (quick && parser.isSet(beamFile)) {
+            mixed << QStringLiteral("--beam");
+        }
+        if (!parser.positionalArguments().isEmpty()) {
+            mixed << parser.positionalArguments().first();
+        }
+        if (!mixed.isEmpty()) {
+            return usageError(QStringLiteral("a beam given with %1 does not go with %2")
+                                  .arg(quick ? QStringLiteral("the quick options") : QStringLiteral("--beam"),
+                                      mixed.join(QStringLiteral(", "))));
+        }
+        AnyBeamRun run;
+        run.units = parser.value(unitSystem);
+        run.json = parser.isSet(json);
+        run.digits = figures;
+        if (!run.units.isEmpty() && !request::beamUnitSystems().contains(run.units)) {
+            return usageError(QStringLiteral("--units wants one of %1, not '%2'")
+                                  .arg(request::beamUnitSystems().join(QStringLiteral(", ")), run.units));
+        }
+        if (quick) {
+            const QuickBeam q { parser.value(beamLength), parser.value(beamEI),
+                parser.value(inputs[*columnNamed(u"E")]), parser.value(inputs[*columnNamed(u"I")]),
+                parser.values(beamSupport), parser.values(beamHinge),
+                parser.values(beamSegment), parser.values(beamLoad), parser.values(beamAt) };
+            auto built = quickBeamRequest(q, run.units);
+            if (const auto* bad = std::get_if<QString>(&built)) {
+                return usageError(*bad);
+            }
+            return runAnyBeam(std::get<request::BeamRequest>(built), run);
+        }
+        return runBeamFile(rawArgument(raw, parser.value(beamFile)), run);
+    }
+
     // "spanlet-cli FILE" computes a case file of the window.
     std::optional<request::CaseFile> caseFile;
     if (!parser.positionalArguments().isEmpty()) {
@@ -245,6 +362,18 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
         }
         const request::CaseFileRead read =
             request::readCaseFileAt(rawArgument(raw, parser.positionalArguments().first()));
+        if (read.beam) {
+            // A case of version 2 holds any beam.
+            AnyBeamRun run;
+            run.units = parser.value(unitSystem);
+            run.json = parser.isSet(json);
+            run.digits = figures;
+            request::BeamRequest beam = *read.beam;
+            if (!beam.unitsGiven && !run.units.isEmpty()) {
+                beam.units = run.units;
+            }
+            return runAnyBeam(beam, run);
+        }
         if (!read.file) {
             message(read.error);
             return Failed;
@@ -343,7 +472,7 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
                                       .arg(parser.value(jobs)));
             }
         }
-        return runBatchFile(rawArgument(raw, parser.value(batch)), options);
+        return runBatchFile(rawArgument(raw, parser.value(batch)), options, parser.value(unitSystem));
     }
     for (const QCommandLineOption* o : { &jobs, &keepColumns, &noFormulas }) {
         if (parser.isSet(*o)) {

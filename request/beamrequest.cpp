@@ -717,14 +717,18 @@ std::variant<Analysis, BeamRefusal> analyse(const Model& model)
 
 namespace {
 
-ShownExtreme shownExtreme(const beam::Extreme& e, double factor)
-{
-    return { e.value * factor, e.x, e.to };
-}
+// A value within the solve's rounding of zero (a millionth of a millionth of
+// the size the loads make of its quantity) is zero: the moment at a pin, the
+// deflection at a support.
+struct Cleaner {
+    const beam::Solution& s;
+    double operator()(beam::Quantity q, double v) const { return std::abs(v) <= 1e-12 * s.scale(q) ? 0.0 : v; }
+};
 
-ShownExtremes shownExtremes(const beam::Extremes& e, double factor)
+ShownExtremes shownExtremes(const beam::Extremes& e, beam::Quantity q, double factor, const Cleaner& clean)
 {
-    return { shownExtreme(e.max, factor), shownExtreme(e.min, factor) };
+    const auto one = [&](const beam::Extreme& x) { return ShownExtreme { clean(q, x.value) * factor, x.x, x.to }; };
+    return { one(e.max), one(e.min) };
 }
 
 // The sum of the couple loads standing at x.
@@ -739,56 +743,62 @@ double couplesAt(const beam::BeamModel& m, double x)
     return sum;
 }
 
+ShownSupport shownSupport(const beam::SupportResult& r, const beam::Solution& s, const Cleaner& clean)
+{
+    using Q = beam::Quantity;
+    ShownSupport support;
+    support.at = r.at;
+    support.type = r.kind == beam::SupportKind::Fixed ? SupportType::Fixed
+        : r.kind == beam::SupportKind::Spring         ? SupportType::Spring
+                                                      : SupportType::Pin;
+    support.force = clean(Q::Shear, r.force);
+    // The support's own couple, counter-clockwise on the beam, without any
+    // couple load standing there. It lowers the moment by its value where
+    // the beam goes on to the right of it (at A and inside) and is the
+    // moment itself at B.
+    const double couple = r.couple - couplesAt(s.model(), r.at);
+    support.moment = clean(Q::Moment, r.at == s.length() ? couple : -couple);
+    const auto& hinges = s.model().hinges;
+    const bool hinged = std::find(hinges.begin(), hinges.end(), r.at) != hinges.end();
+    support.slope = hinged ? ShownLimits { clean(Q::Slope, r.slopeLeft), clean(Q::Slope, r.slope) }
+                           : ShownLimits { clean(Q::Slope, r.slope), clean(Q::Slope, r.slope) };
+    return support;
+}
+
 } // namespace
 
 Shown present(const Analysis& analysis)
 {
     const beam::Solution& s = analysis.solution;
     const double d = analysis.model.deflectionPerLength;
-    const double L = s.length();
+    const Cleaner clean { s };
     Shown out;
     out.units = analysis.model.units;
     using Q = beam::Quantity;
     using beam::Side;
     for (const beam::SupportResult& r : s.supports()) {
-        ShownSupport support;
-        support.at = r.at;
-        support.type = r.kind == beam::SupportKind::Fixed ? SupportType::Fixed
-            : r.kind == beam::SupportKind::Spring         ? SupportType::Spring
-                                                          : SupportType::Pin;
-        support.force = r.force;
-        if (r.at == 0) {
-            support.moment = s.moment(0);
-        } else if (r.at == L) {
-            support.moment = s.moment(L);
-        } else {
-            // The jump the support makes; a couple load there (counter-clockwise
-            // Mo lowers the moment by Mo) is not the support's.
-            support.moment = s.moment(r.at, Side::Right) - s.moment(r.at, Side::Left) + couplesAt(s.model(), r.at);
-        }
-        support.slope = { r.slopeLeft, r.slope };
-        if (r.at == 0) {
-            support.slope = { r.slope, r.slope };
-        } else if (r.at == L) {
-            support.slope = { r.slopeLeft, r.slopeLeft };
-        }
-        out.supports.push_back(support);
+        out.supports.push_back(shownSupport(r, s, clean));
     }
-    out.shear = shownExtremes(s.extremes(Q::Shear), 1);
-    out.moment = shownExtremes(s.extremes(Q::Moment), 1);
-    out.deflection = shownExtremes(s.extremes(Q::Deflection), d);
+    out.shear = shownExtremes(s.extremes(Q::Shear), Q::Shear, 1, clean);
+    out.moment = shownExtremes(s.extremes(Q::Moment), Q::Moment, 1, clean);
+    out.deflection = shownExtremes(s.extremes(Q::Deflection), Q::Deflection, d, clean);
     for (std::size_t i = 0; i < s.spans().size(); ++i) {
         const beam::Span& span = s.spans()[i];
-        out.spans.push_back({ span.from, span.to, span.overhang, shownExtremes(s.extremes(Q::Shear, i), 1),
-            shownExtremes(s.extremes(Q::Moment, i), 1), shownExtremes(s.extremes(Q::Deflection, i), d) });
+        out.spans.push_back({ span.from, span.to, span.overhang,
+            shownExtremes(s.extremes(Q::Shear, i), Q::Shear, 1, clean),
+            shownExtremes(s.extremes(Q::Moment, i), Q::Moment, 1, clean),
+            shownExtremes(s.extremes(Q::Deflection, i), Q::Deflection, d, clean) });
     }
+    const auto limits = [&](Q q, double x) {
+        return ShownLimits { clean(q, s.value(q, x, Side::Left)), clean(q, s.value(q, x, Side::Right)) };
+    };
     for (double x : analysis.model.request.at) {
         ShownPoint p;
         p.x = x;
-        p.shear = { s.shear(x, Side::Left), s.shear(x, Side::Right) };
-        p.moment = { s.moment(x, Side::Left), s.moment(x, Side::Right) };
-        p.slope = { s.slope(x, Side::Left), s.slope(x, Side::Right) };
-        p.deflection = s.deflection(x) * d;
+        p.shear = limits(Q::Shear, x);
+        p.moment = limits(Q::Moment, x);
+        p.slope = limits(Q::Slope, x);
+        p.deflection = clean(Q::Deflection, s.deflection(x)) * d;
         out.at.push_back(p);
     }
     return out;

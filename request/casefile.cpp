@@ -1,5 +1,6 @@
 #include "request/casefile.h"
 
+#include "calculate/catalogue.h"
 #include "request/numberparse.h"
 #include "request/units.h"
 
@@ -34,7 +35,7 @@ QString* projectText(CaseFile& f, int i)
 
 CaseFileRead failed(const QString& why)
 {
-    return { std::nullopt, why };
+    return { std::nullopt, why, std::nullopt };
 }
 
 } // namespace
@@ -56,6 +57,109 @@ QByteArray caseFileBytes(const CaseFile& file)
         }
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+namespace {
+
+QString shortest(double v)
+{
+    return QString::fromLatin1(shortestNumber(v));
+}
+
+CaseFileRead readBeamCase(const QJsonObject& root)
+{
+    auto read = beamRequestFromJson(root, true);
+    if (auto* refused = std::get_if<BeamRefusal>(&read)) {
+        return failed(QStringLiteral("The case file's beam is not one Spanlet can take: %1 (%2).")
+                          .arg(refused->reason, refused->item));
+    }
+    CaseFileRead out;
+    out.beam = std::get<BeamRequest>(read);
+    out.file = formCaseOf(*out.beam);
+    if (!out.file) {
+        out.error = QStringLiteral("This case holds a beam that the one-load form cannot show (supports inside "
+                                   "the span, springs, settlements, hinges, segments, a linear load or more than "
+                                   "one load): the Beam mode will take it.");
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<CaseFile> formCaseOf(const BeamRequest& b)
+{
+    const std::optional<Units> units = preset(b.units);
+    if (!units || !b.hinges.empty() || !b.segments.empty() || b.loads.size() != 1 || b.at.size() > 1
+        || !(b.length > 0)) {
+        return std::nullopt;
+    }
+    QString A = QStringLiteral("None");
+    QString B = QStringLiteral("None");
+    for (const SupportRequest& s : b.supports) {
+        if (s.type == SupportType::Spring || s.k || s.kr || s.settlement) {
+            return std::nullopt;
+        }
+        QString& end = s.at == 0 ? A : s.at == b.length ? B : A;
+        if ((s.at != 0 && s.at != b.length) || end != QLatin1String("None")) {
+            return std::nullopt;
+        }
+        end = s.type == SupportType::Fixed ? QStringLiteral("Fix") : QStringLiteral("Pin");
+    }
+    const LoadRequest& l = b.loads.front();
+    const auto letter = [](const QString& end) {
+        return end == QLatin1String("None") ? "n" : end == QLatin1String("Pin") ? "p" : "f";
+    };
+    const char* code = l.type == LoadType::Point ? "1"
+        : l.type == LoadType::Uniform            ? "10"
+        : l.type == LoadType::Couple             ? "100"
+                                                 : nullptr;
+    if (code == nullptr
+        || calculate::findCase(std::string(letter(A)) + letter(B) + code) == nullptr) {
+        return std::nullopt;
+    }
+    const calculate::CaseEntry* entry = calculate::findCase(std::string(letter(A)) + letter(B) + code);
+    // Read from B where the case is: L1 and x from B, the couple clockwise.
+    const bool fromB = entry->mirrored;
+    const double L = b.length;
+    const auto reading = [&](double x) { return fromB ? L - x : x; };
+    CaseFile file;
+    file.inputs.A = A;
+    file.inputs.B = B;
+    for (Field f : fields) {
+        file.inputs[f] = QStringLiteral("0");
+    }
+    if (l.type == LoadType::Uniform) {
+        const double start = fromB ? L - l.to : l.from;
+        file.inputs[Field::w] = shortest(l.value);
+        file.inputs[Field::L1] = shortest(start);
+        file.inputs[Field::L2] = shortest(l.to - l.from);
+        file.inputs[Field::L3] = shortest(L - (start + (l.to - l.from)));
+    } else {
+        file.inputs[l.type == LoadType::Point ? Field::W : Field::Mo] =
+            shortest(l.type == LoadType::Couple && fromB ? -l.value : l.value);
+        file.inputs[Field::L1] = shortest(reading(l.at));
+        file.inputs[Field::L2] = shortest(L - reading(l.at));
+    }
+    file.inputs[Field::x] = shortest(b.at.empty() ? 0.0 : reading(b.at.front()));
+    if (b.E && b.I) {
+        file.inputs[Field::E] = shortest(*b.E);
+        file.inputs[Field::I] = shortest(*b.I);
+    } else if (b.EI) {
+        // E I in the form's units: kip-ft reads E in ksi and I in in^4, so
+        // one kip ft^2 is E = 1 with I = 144.
+        file.inputs[Field::E] = shortest(*b.EI);
+        file.inputs[Field::I] = b.units == QLatin1String("kip-ft") ? QStringLiteral("144") : QStringLiteral("1");
+    } else {
+        return std::nullopt;
+    }
+    file.inputs[Field::Aw] = QString();
+    file.inputs[Field::Z] = QString();
+    file.units = *units;
+    file.project = b.project;
+    file.title = b.title;
+    file.engineer = b.engineer;
+    file.note = b.note;
+    return file;
 }
 
 CaseFileRead readCaseFile(const QByteArray& bytes)
@@ -84,6 +188,9 @@ CaseFileRead readCaseFile(const QByteArray& bytes)
     if (!version.isDouble() || !std::isfinite(number) || number != std::floor(number) || number < 1
         || number > 2147483647.0) {
         return failed(QStringLiteral("The case file has no valid format version."));
+    }
+    if (number == 2) {
+        return readBeamCase(root);
     }
     if (number > formatVersion) {
         return failed(
@@ -150,7 +257,7 @@ CaseFileRead readCaseFile(const QByteArray& bytes)
         return failed(
             QStringLiteral("The case has L3 with a point load or a couple; the form holds L3 at 0 then."));
     }
-    return { file, {} };
+    return { file, {}, std::nullopt };
 }
 
 CaseFileRead readCaseFileAt(const QString& path)

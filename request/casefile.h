@@ -1,5 +1,6 @@
 #pragma once
 
+#include "request/beamrequest.h"
 #include "request/calcrequest.h"
 #include "request/unitset.h"
 
@@ -33,7 +34,17 @@ QByteArray caseFileBytes(const CaseFile& file);
 struct CaseFileRead {
     std::optional<CaseFile> file;
     QString error; // when no file: what is wrong with it, in one sentence
+    // A file of version 2 holds any beam: its request, and the file for the
+    // one-load form where the beam is one of the form's (else error says so).
+    std::optional<BeamRequest> beam;
 };
+
+// The one-load form's case of a beam: one span between its ends, pinned,
+// fixed or free, one EI, one point load, uniform load or couple, read from B
+// where A is fixed and B pinned or free; none for any other beam. The form's
+// Aw and Z stay empty (a beam of version 2 has no section); EI given as one
+// number stands as E with I = 1.
+std::optional<CaseFile> formCaseOf(const BeamRequest& beam);
 
 // Reads the bytes of a case file: a damaged, foreign or newer file, one over
 // the limit, and one the form cannot hold (two loads, L3 with a point load
