@@ -8,9 +8,9 @@
 #include <QJsonParseError>
 
 #include <cerrno>
-#include <cstring>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace cli {
@@ -67,7 +67,8 @@ std::optional<QString> readSupport(const QString& spec, request::SupportRequest&
     const std::optional<request::SupportType> type = request::supportTypeNamed(parts[0].left(at).trimmed());
     const std::optional<double> x = numberOf(QStringView(parts[0]).mid(at + 1));
     if (!type || !x) {
-        return notRead(QStringLiteral("--support"), spec, form + QStringLiteral(" (TYPE pin, fixed or spring)"));
+        return notRead(
+            QStringLiteral("--support"), spec, form + QStringLiteral(" (TYPE pin, fixed or spring)"));
     }
     s.type = *type;
     s.at = *x;
@@ -190,7 +191,8 @@ std::string withUnit(double v, const QString& unit, int digits)
     return out;
 }
 
-std::string extremeText(const request::ShownExtreme& e, const QString& unit, const request::Shown& shown, int digits)
+std::string extremeText(
+    const request::ShownExtreme& e, const QString& unit, const request::Shown& shown, int digits)
 {
     return withUnit(e.value, unit, digits) + " at "
         + (e.to > e.x ? stretch(e.x, e.to, shown, digits) : place(e.x, shown, digits));
@@ -326,9 +328,11 @@ std::string beamTable(const request::BeamRequest& request, const request::Shown&
 {
     const request::DisplayUnits& u = shown.units;
     std::string out = "Beam L = " + position(request.length, digits) + unitAfter(shown);
-    out += ", " + std::to_string(shown.supports.size()) + (shown.supports.size() == 1 ? " support" : " supports");
+    out += ", " + std::to_string(shown.supports.size())
+        + (shown.supports.size() == 1 ? " support" : " supports");
     if (!request.hinges.empty()) {
-        out += ", " + std::to_string(request.hinges.size()) + (request.hinges.size() == 1 ? " hinge" : " hinges");
+        out += ", " + std::to_string(request.hinges.size())
+            + (request.hinges.size() == 1 ? " hinge" : " hinges");
     }
     out += ", " + std::to_string(request.loads.size()) + (request.loads.size() == 1 ? " load" : " loads");
     out += "; units ";
@@ -352,15 +356,16 @@ std::string beamTable(const request::BeamRequest& request, const request::Shown&
         out += line + " rad\n";
     }
     const auto extremes = [&](const char* name, const request::ShownExtremes& e, const QString& unit) {
-        return std::string("    ") + name + ": largest " + extremeText(e.max, unit, shown, digits) + ", smallest "
-            + extremeText(e.min, unit, shown, digits) + "\n";
+        return std::string("    ") + name + ": largest " + extremeText(e.max, unit, shown, digits)
+            + ", smallest " + extremeText(e.min, unit, shown, digits) + "\n";
     };
     out += "\nWhole beam\n";
     out += extremes("shear V", shown.shear, u.force);
     out += extremes("moment M", shown.moment, u.moment);
     out += extremes("deflection v", shown.deflection, u.deflection);
     for (const request::ShownSpan& s : shown.spans) {
-        out += std::string("\n") + (s.overhang ? "Overhang " : "Span ") + stretch(s.from, s.to, shown, digits) + "\n";
+        out += std::string("\n") + (s.overhang ? "Overhang " : "Span ") + stretch(s.from, s.to, shown, digits)
+            + "\n";
         out += extremes("shear V", s.shear, u.force);
         out += extremes("moment M", s.moment, u.moment);
         out += extremes("deflection v", s.deflection, u.deflection);
@@ -368,9 +373,9 @@ std::string beamTable(const request::BeamRequest& request, const request::Shown&
     if (!shown.at.empty()) {
         out += "\nAt\n";
         const auto limits = [&](const request::ShownLimits& l, const QString& unit) {
-            return l.left == l.right ? withUnit(l.right, unit, digits)
-                                     : withUnit(l.left, unit, digits) + " left, " + withUnit(l.right, unit, digits)
-                    + " right";
+            return l.left == l.right
+                ? withUnit(l.right, unit, digits)
+                : withUnit(l.left, unit, digits) + " left, " + withUnit(l.right, unit, digits) + " right";
         };
         for (const request::ShownPoint& p : shown.at) {
             out += "  " + place(p.x, shown, digits) + ": V " + limits(p.shear, u.force) + ", M "
@@ -378,7 +383,8 @@ std::string beamTable(const request::BeamRequest& request, const request::Shown&
                 + withUnit(p.deflection, u.deflection, digits) + "\n";
         }
     }
-    out += "\nSigns: forces and deflections positive downward, reactions upward, moments sagging; x from A.\n";
+    out +=
+        "\nSigns: forces and deflections positive downward, reactions upward, moments sagging; x from A.\n";
     return out;
 }
 
@@ -388,7 +394,8 @@ int runAnyBeam(const request::BeamRequest& request, const AnyBeamRun& run)
     std::string out;
     const auto* shown = std::get_if<request::Shown>(&outcome);
     if (run.json) {
-        const QByteArray json = shown ? request::toJson(*shown) : request::toJson(std::get<request::BeamRefusal>(outcome));
+        const QByteArray json =
+            shown ? request::toJson(*shown) : request::toJson(std::get<request::BeamRefusal>(outcome));
         out.assign(json.constData(), static_cast<std::size_t>(json.size()));
         out += '\n';
     } else if (shown) {
@@ -422,7 +429,8 @@ int runBeamFile(const QByteArray& localPath, const AnyBeamRun& run)
     QByteArray bytes;
     char chunk[64 * 1024];
     std::size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0 && static_cast<std::size_t>(bytes.size()) <= limit) {
+    while (
+        (n = std::fread(chunk, 1, sizeof chunk, in)) > 0 && static_cast<std::size_t>(bytes.size()) <= limit) {
         bytes.append(chunk, static_cast<qsizetype>(n));
     }
     const bool failedRead = std::ferror(in) != 0;
@@ -449,7 +457,8 @@ int runBeamFile(const QByteArray& localPath, const AnyBeamRun& run)
             std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
             std::fflush(stdout);
         } else {
-            printMessage(stderr, read.refusal->reason + QStringLiteral(" (") + read.refusal->item + QLatin1Char(')'));
+            printMessage(
+                stderr, read.refusal->reason + QStringLiteral(" (") + read.refusal->item + QLatin1Char(')'));
         }
         return SomeRefused;
     }
@@ -476,8 +485,8 @@ ExitStatus runBeamLines(std::FILE* in, const char* name, std::FILE* out, std::FI
         QByteArray written;
         if (wasTooLong) {
             written = request::toJson(
-                request::BeamRefusal {
-                    QStringLiteral("the line is longer than %1 bytes").arg(longestLine), QStringLiteral("line") },
+                request::BeamRefusal { QStringLiteral("the line is longer than %1 bytes").arg(longestLine),
+                    QStringLiteral("line") },
                 extra);
             status = SomeRefused;
         } else {
@@ -518,7 +527,8 @@ ExitStatus runBeamLines(std::FILE* in, const char* name, std::FILE* out, std::FI
         }
     }
     if (std::ferror(in)) {
-        printMessage(err, QStringLiteral("cannot read %1: %2").arg(QString::fromLocal8Bit(name), systemError(errno)));
+        printMessage(
+            err, QStringLiteral("cannot read %1: %2").arg(QString::fromLocal8Bit(name), systemError(errno)));
         return Failed;
     }
     if ((!line.isEmpty() || tooLong) && !finish()) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/batch.h"
-#include "request/precision.h"
 #include "request/beamrequest.h"
+#include "request/precision.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,6 +68,7 @@ int runBeamFile(const QByteArray& localPath, const AnyBeamRun& run);
 // with "line" (the input's line number, from 1; blank lines give none). A
 // line's own units hold; units applies to lines without one. Memory stays
 // flat in the number of lines.
-ExitStatus runBeamLines(std::FILE* in, const char* name, std::FILE* out, std::FILE* err, const QString& units);
+ExitStatus runBeamLines(
+    std::FILE* in, const char* name, std::FILE* out, std::FILE* err, const QString& units);
 
 } // namespace cli

@@ -139,7 +139,8 @@ int runBatchFile(const QByteArray& local, const BatchOptions& options, const QSt
         }
     }
     const bool beams = c == '{';
-    std::FILE* replayed = fopencookie(&replay, "r", cookie_io_functions_t { readReplay, nullptr, nullptr, nullptr });
+    std::FILE* replayed =
+        fopencookie(&replay, "r", cookie_io_functions_t { readReplay, nullptr, nullptr, nullptr });
     ExitStatus status = Failed;
     if (replayed == nullptr) {
         message(QStringLiteral("cannot read %1: %2").arg(path, systemError(errno)));
@@ -213,7 +214,8 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
     // Any beam: from its JSON, or from the quick options (which do not mix
     // with the one-load inputs but for E and I).
     const QCommandLineOption beamFile(QStringLiteral("beam"),
-        QStringLiteral("Reads any beam from its JSON (the case file's form, version 2; - for standard input)."),
+        QStringLiteral(
+            "Reads any beam from its JSON (the case file's form, version 2; - for standard input)."),
         QStringLiteral("file"));
     const QCommandLineOption beamLength(
         QStringLiteral("L"), QStringLiteral("Any beam: its length L."), QStringLiteral("number"));
@@ -223,17 +225,19 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
         QStringLiteral("Any beam: a support, TYPE@X[:k=K][:kr=KR][:settlement=D] with TYPE pin, fixed or "
                        "spring (repeat for more)."),
         QStringLiteral("spec"));
-    const QCommandLineOption beamHinge(
-        QStringLiteral("hinge"), QStringLiteral("Any beam: a hinge at X (repeat for more)."), QStringLiteral("x"));
+    const QCommandLineOption beamHinge(QStringLiteral("hinge"),
+        QStringLiteral("Any beam: a hinge at X (repeat for more)."), QStringLiteral("x"));
     const QCommandLineOption beamSegment(QStringLiteral("segment"),
-        QStringLiteral("Any beam: EI@A:B, the EI from A to B (repeat to cover the beam)."), QStringLiteral("spec"));
+        QStringLiteral("Any beam: EI@A:B, the EI from A to B (repeat to cover the beam)."),
+        QStringLiteral("spec"));
     const QCommandLineOption beamLoad(QStringLiteral("load"),
         QStringLiteral("Any beam: a load, W=10@3 (point), w=2@0:6 (uniform), w=0..12@0:6 (linear) or Mo=5@2 "
                        "(couple; repeat for more)."),
         QStringLiteral("spec"));
     const QCommandLineOption beamAt(QStringLiteral("at"),
         QStringLiteral("Any beam: the places where values are wanted, 1.5,3."), QStringLiteral("list"));
-    parser.addOptions({ beamFile, beamLength, beamEI, beamSupport, beamHinge, beamSegment, beamLoad, beamAt });
+    parser.addOptions(
+        { beamFile, beamLength, beamEI, beamSupport, beamHinge, beamSegment, beamLoad, beamAt });
 
     // The inputs in column order, each with what it means on the beam.
     static const char* const meanings[columnCount] = {
@@ -305,7 +309,8 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
     }
 
     const bool quick = parser.isSet(beamLength) || parser.isSet(beamEI) || parser.isSet(beamSupport)
-        || parser.isSet(beamHinge) || parser.isSet(beamSegment) || parser.isSet(beamLoad) || parser.isSet(beamAt);
+        || parser.isSet(beamHinge) || parser.isSet(beamSegment) || parser.isSet(beamLoad)
+        || parser.isSet(beamAt);
     if (quick || parser.isSet(beamFile)) {
         QStringList mixed;
         for (const QCommandLineOption& o : inputs) {
@@ -314,8 +319,8 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
                 mixed << QStringLiteral("--") + name;
             }
         }
-        for (const QCommandLineOption* o : { &batch, &reportFile, &jobs, &forceUnit, &lengthUnit, &sectionUnit,
-                 &elasticityUnit, &keepColumns, &decimalComma, &noFormulas }) {
+        for (const QCommandLineOption* o : { &batch, &reportFile, &jobs, &forceUnit, &lengthUnit,
+                 &sectionUnit, &elasticityUnit, &keepColumns, &decimalComma, &noFormulas }) {
             if (parser.isSet(*o)) {
                 mixed << QStringLiteral("--") + o->names().last();
             }
@@ -342,8 +347,8 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
         if (quick) {
             const QuickBeam q { parser.value(beamLength), parser.value(beamEI),
                 parser.value(inputs[*columnNamed(u"E")]), parser.value(inputs[*columnNamed(u"I")]),
-                parser.values(beamSupport), parser.values(beamHinge),
-                parser.values(beamSegment), parser.values(beamLoad), parser.values(beamAt) };
+                parser.values(beamSupport), parser.values(beamHinge), parser.values(beamSegment),
+                parser.values(beamLoad), parser.values(beamAt) };
             auto built = quickBeamRequest(q, run.units);
             if (const auto* bad = std::get_if<QString>(&built)) {
                 return usageError(*bad);

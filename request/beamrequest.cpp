@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <set>
 
@@ -60,7 +60,10 @@ public:
     {
     }
 
-    QString item(const QString& key) const { return m_place.isEmpty() ? key : m_place + QLatin1Char('.') + key; }
+    QString item(const QString& key) const
+    {
+        return m_place.isEmpty() ? key : m_place + QLatin1Char('.') + key;
+    }
 
     // The first key that is not among the known ones.
     std::optional<BeamRefusal> unknownKey(std::initializer_list<const char*> known) const
@@ -70,8 +73,10 @@ public:
                 known.begin(), known.end(), [&](const char* k) { return it.key() == QLatin1String(k); });
             if (!listed) {
                 const QString where = m_place.isEmpty() ? QStringLiteral("the beam file") : m_place;
-                return BeamRefusal { QStringLiteral("%1 has a key that is not known: '%2'").arg(where, it.key()),
-                    item(it.key()) };
+                return BeamRefusal {
+                    QStringLiteral("%1 has a key that is not known: '%2'").arg(where, it.key()),
+                    item(it.key())
+                };
             }
         }
         return std::nullopt;
@@ -153,7 +158,8 @@ private:
     QString m_place;
 };
 
-std::optional<BeamRefusal> objectAt(const QJsonArray& list, qsizetype i, const QString& place, QJsonObject& out)
+std::optional<BeamRefusal> objectAt(
+    const QJsonArray& list, qsizetype i, const QString& place, QJsonObject& out)
 {
     if (!list[i].isObject()) {
         return BeamRefusal { QStringLiteral("%1 must be an object").arg(place), place };
@@ -170,7 +176,8 @@ std::optional<BeamRefusal> readSupport(const QJsonObject& o, const QString& plac
     }
     QString type;
     if (!r.has("type")) {
-        return BeamRefusal { QStringLiteral("%1 needs a type: pin, fixed or spring").arg(place), r.item("type") };
+        return BeamRefusal { QStringLiteral("%1 needs a type: pin, fixed or spring").arg(place),
+            r.item("type") };
     }
     if (auto refused = r.text("type", type)) {
         return refused;
@@ -178,7 +185,8 @@ std::optional<BeamRefusal> readSupport(const QJsonObject& o, const QString& plac
     const std::optional<SupportType> t = supportTypeNamed(type);
     if (!t) {
         return BeamRefusal {
-            QStringLiteral("%1: the type '%2' is not known: pin, fixed or spring").arg(place, type), r.item("type")
+            QStringLiteral("%1: the type '%2' is not known: pin, fixed or spring").arg(place, type),
+            r.item("type")
         };
     }
     s.type = *t;
@@ -207,10 +215,10 @@ std::optional<BeamRefusal> readLoad(const QJsonObject& o, const QString& place, 
     }
     const std::optional<LoadType> t = loadTypeNamed(type);
     if (!t) {
-        return BeamRefusal {
-            QStringLiteral("%1: the type '%2' is not known: point, uniform, linear or couple").arg(place, type),
-            r.item("type")
-        };
+        return BeamRefusal { QStringLiteral(
+                                 "%1: the type '%2' is not known: point, uniform, linear or couple")
+                                 .arg(place, type),
+            r.item("type") };
     }
     l.type = *t;
     std::vector<const char*> keys;
@@ -228,10 +236,12 @@ std::optional<BeamRefusal> readLoad(const QJsonObject& o, const QString& place, 
     }
     for (auto it = o.begin(); it != o.end(); ++it) {
         const bool known = it.key() == QLatin1String("type")
-            || std::any_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == QLatin1String(k); });
+            || std::any_of(
+                keys.begin(), keys.end(), [&](const char* k) { return it.key() == QLatin1String(k); });
         if (!known) {
             return BeamRefusal {
-                QStringLiteral("%1 (%2) has a key that is not known: '%3'").arg(place, type, it.key()), r.item(it.key())
+                QStringLiteral("%1 (%2) has a key that is not known: '%3'").arg(place, type, it.key()),
+                r.item(it.key())
             };
         }
     }
@@ -262,8 +272,8 @@ std::optional<BeamRefusal> readBeam(const QJsonObject& o, BeamRequest& b)
     if (!r.has("length")) {
         return BeamRefusal { QStringLiteral("the beam needs its length"), QStringLiteral("beam.length") };
     }
-    for (auto refused : { r.number("length", b.length), r.number("EI", b.EI), r.number("E", b.E), r.number("I", b.I),
-             r.numbers("hinges", b.hinges) }) {
+    for (auto refused : { r.number("length", b.length), r.number("EI", b.EI), r.number("E", b.E),
+             r.number("I", b.I), r.numbers("hinges", b.hinges) }) {
         if (refused) {
             return refused;
         }
@@ -362,24 +372,27 @@ std::variant<BeamRequest, BeamRefusal> beamRequestFromJson(const QJsonObject& ob
 {
     BeamRequest b;
     const Reader r(object, QString());
-    if (auto refused = r.unknownKey(
-            { "format", "version", "project", "title", "engineer", "note", "units", "beam", "loads", "at" })) {
+    if (auto refused = r.unknownKey({ "format", "version", "project", "title", "engineer", "note", "units",
+            "beam", "loads", "at" })) {
         return *refused;
     }
     if (caseFile || r.has("format")) {
         if (object.value(QLatin1String("format")) != QJsonValue(QStringLiteral("spanlet-case"))) {
-            return BeamRefusal { QStringLiteral("this is not a Spanlet case: its format is not \"spanlet-case\""),
+            return BeamRefusal { QStringLiteral(
+                                     "this is not a Spanlet case: its format is not \"spanlet-case\""),
                 QStringLiteral("format") };
         }
     }
     if (caseFile || r.has("version")) {
         const QJsonValue v = object.value(QLatin1String("version"));
         if (!v.isDouble() || v.toDouble() != 2) {
-            return BeamRefusal { QStringLiteral("a beam of this form is version 2"), QStringLiteral("version") };
+            return BeamRefusal { QStringLiteral("a beam of this form is version 2"),
+                QStringLiteral("version") };
         }
     }
-    for (auto refused : { r.text("project", b.project), r.text("title", b.title), r.text("engineer", b.engineer),
-             r.text("note", b.note), r.text("units", b.units), r.numbers("at", b.at) }) {
+    for (auto refused :
+        { r.text("project", b.project), r.text("title", b.title), r.text("engineer", b.engineer),
+            r.text("note", b.note), r.text("units", b.units), r.numbers("at", b.at) }) {
         if (refused) {
             return *refused;
         }
@@ -391,7 +404,8 @@ std::variant<BeamRequest, BeamRefusal> beamRequestFromJson(const QJsonObject& ob
             QStringLiteral("units") };
     }
     if (!r.has("beam") || !object.value(QLatin1String("beam")).isObject()) {
-        return BeamRefusal { QStringLiteral("the beam file needs its beam: an object with its length, EI and supports"),
+        return BeamRefusal { QStringLiteral(
+                                 "the beam file needs its beam: an object with its length, EI and supports"),
             QStringLiteral("beam") };
     }
     if (auto refused = readBeam(object.value(QLatin1String("beam")).toObject(), b)) {
@@ -446,7 +460,8 @@ QJsonObject toJson(const BeamRequest& b)
     }
     QJsonArray supports;
     for (const SupportRequest& s : b.supports) {
-        QJsonObject so { { QStringLiteral("at"), s.at }, { QStringLiteral("type"), supportTypeName(s.type) } };
+        QJsonObject so { { QStringLiteral("at"), s.at },
+            { QStringLiteral("type"), supportTypeName(s.type) } };
         put(so, "k", s.k);
         put(so, "kr", s.kr);
         put(so, "settlement", s.settlement);
@@ -513,23 +528,28 @@ std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
     }
     const bool EandI = b.E.has_value() || b.I.has_value();
     if (b.EI && EandI) {
-        return BeamRefusal { QStringLiteral("give EI, or E and I apart, not both"), QStringLiteral("beam.E") };
+        return BeamRefusal { QStringLiteral("give EI, or E and I apart, not both"),
+            QStringLiteral("beam.E") };
     }
     if (!b.segments.empty() && (b.EI || EandI)) {
-        return BeamRefusal { QStringLiteral("give EI or segments, not both"), QStringLiteral("beam.segments") };
+        return BeamRefusal { QStringLiteral("give EI or segments, not both"),
+            QStringLiteral("beam.segments") };
     }
     if (b.segments.empty() && !b.EI && !EandI) {
         return BeamRefusal { QStringLiteral("the beam needs its EI (or E and I, or segments)"),
             QStringLiteral("beam.EI") };
     }
     if (b.EI && !positiveFinite(*b.EI)) {
-        return BeamRefusal { QStringLiteral("EI must be a positive finite number"), QStringLiteral("beam.EI") };
+        return BeamRefusal { QStringLiteral("EI must be a positive finite number"),
+            QStringLiteral("beam.EI") };
     }
     if (EandI) {
         for (const auto& [name, v] : { std::pair { "E", b.E }, std::pair { "I", b.I } }) {
             if (!v || !positiveFinite(*v)) {
-                return BeamRefusal { QStringLiteral("%1 must be a positive finite number").arg(QLatin1String(name)),
-                    QStringLiteral("beam.") + QLatin1String(name) };
+                return BeamRefusal {
+                    QStringLiteral("%1 must be a positive finite number").arg(QLatin1String(name)),
+                    QStringLiteral("beam.") + QLatin1String(name)
+                };
             }
         }
     }
@@ -553,13 +573,16 @@ std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
         const QString name = QStringLiteral("support %1: ").arg(i + 1);
         const QString item = QStringLiteral("supports[%1]").arg(i);
         if (!within(s.at)) {
-            return BeamRefusal { name + outside(s.at, QStringLiteral("its place")), item + QStringLiteral(".at") };
+            return BeamRefusal { name + outside(s.at, QStringLiteral("its place")),
+                item + QStringLiteral(".at") };
         }
         if (s.type == SupportType::Spring && !s.k) {
-            return BeamRefusal { name + QStringLiteral("a spring needs its stiffness k"), item + QStringLiteral(".k") };
+            return BeamRefusal { name + QStringLiteral("a spring needs its stiffness k"),
+                item + QStringLiteral(".k") };
         }
         if (s.k && s.type != SupportType::Spring) {
-            return BeamRefusal { name + QStringLiteral("k belongs to a spring"), item + QStringLiteral(".k") };
+            return BeamRefusal { name + QStringLiteral("k belongs to a spring"),
+                item + QStringLiteral(".k") };
         }
         if (s.k && !positiveFinite(*s.k)) {
             return BeamRefusal { name + QStringLiteral("k must be a positive finite number"),
@@ -585,8 +608,9 @@ std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
     for (std::size_t i = 0; i < b.hinges.size(); ++i) {
         const double h = b.hinges[i];
         if (!std::isfinite(h) || h <= 0 || h >= b.length) {
-            return BeamRefusal { QStringLiteral("hinge %1 at x = %2 is not inside the beam: a hinge lies strictly "
-                                                "between x = 0 and L = %3")
+            return BeamRefusal { QStringLiteral(
+                                     "hinge %1 at x = %2 is not inside the beam: a hinge lies strictly "
+                                     "between x = 0 and L = %3")
                                      .arg(i + 1)
                                      .arg(number(h), L),
                 QStringLiteral("beam.hinges[%1]").arg(i) };
@@ -597,35 +621,41 @@ std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
         const QString name = QStringLiteral("load %1: ").arg(i + 1);
         const QString item = QStringLiteral("loads[%1]").arg(i);
         const bool distributed = l.type == LoadType::Uniform || l.type == LoadType::Linear;
-        for (const auto& [value, key] : distributed && l.type == LoadType::Linear
-                 ? std::vector<std::pair<double, const char*>> { { l.w1, "w1" }, { l.w2, "w2" } }
-                 : std::vector<std::pair<double, const char*>> { { l.value, "value" } }) {
+        for (const auto& [value, key] : distributed&& l.type == LoadType::Linear
+                ? std::vector<std::pair<double, const char*>> { { l.w1, "w1" }, { l.w2, "w2" } }
+                : std::vector<std::pair<double, const char*>> { { l.value, "value" } }) {
             if (!std::isfinite(value)) {
-                return BeamRefusal { name + QStringLiteral("%1 must be a finite number").arg(QLatin1String(key)),
+                return BeamRefusal { name
+                        + QStringLiteral("%1 must be a finite number").arg(QLatin1String(key)),
                     item + QLatin1Char('.') + QLatin1String(key) };
             }
         }
         if (!distributed) {
             if (!within(l.at)) {
-                return BeamRefusal { name + outside(l.at, QStringLiteral("its place")), item + QStringLiteral(".at") };
+                return BeamRefusal { name + outside(l.at, QStringLiteral("its place")),
+                    item + QStringLiteral(".at") };
             }
             continue;
         }
         if (!within(l.from)) {
-            return BeamRefusal { name + outside(l.from, QStringLiteral("its start")), item + QStringLiteral(".from") };
+            return BeamRefusal { name + outside(l.from, QStringLiteral("its start")),
+                item + QStringLiteral(".from") };
         }
         if (!within(l.to)) {
-            return BeamRefusal { name + outside(l.to, QStringLiteral("its end")), item + QStringLiteral(".to") };
+            return BeamRefusal { name + outside(l.to, QStringLiteral("its end")),
+                item + QStringLiteral(".to") };
         }
         if (!(l.from < l.to)) {
             return BeamRefusal { name
-                    + QStringLiteral("its start x = %1 is not before its end x = %2").arg(number(l.from), number(l.to)),
+                    + QStringLiteral("its start x = %1 is not before its end x = %2")
+                          .arg(number(l.from), number(l.to)),
                 item + QStringLiteral(".from") };
         }
     }
     for (std::size_t i = 0; i < b.at.size(); ++i) {
         if (!within(b.at[i])) {
-            return BeamRefusal { QStringLiteral("the asked place %1: ").arg(i + 1) + outside(b.at[i], QString()).trimmed(),
+            return BeamRefusal { QStringLiteral("the asked place %1: ").arg(i + 1)
+                    + outside(b.at[i], QString()).trimmed(),
                 QStringLiteral("at[%1]").arg(i) };
         }
     }
@@ -660,8 +690,8 @@ std::variant<Model, BeamRefusal> build(const BeamRequest& b)
     Model m;
     m.request = b;
     m.deflectionPerLength = system.deflectionPerLength;
-    m.units = { QString::fromUtf8(system.force), QString::fromUtf8(system.length), QString::fromUtf8(system.moment),
-        QStringLiteral("rad"), QString::fromUtf8(system.deflection) };
+    m.units = { QString::fromUtf8(system.force), QString::fromUtf8(system.length),
+        QString::fromUtf8(system.moment), QStringLiteral("rad"), QString::fromUtf8(system.deflection) };
     beam::BeamModel& model = m.beam;
     model.length = b.length;
     if (b.EI) {
@@ -677,7 +707,7 @@ std::variant<Model, BeamRefusal> build(const BeamRequest& b)
         const double settlement = s.settlement.value_or(0) / system.deflectionPerLength;
         beam::BeamSupport support = s.type == SupportType::Fixed ? beam::BeamSupport::fixed(s.at, settlement)
             : s.type == SupportType::Spring                      ? beam::BeamSupport::spring(s.at, *s.k)
-                                                                 : beam::BeamSupport::pinned(s.at, settlement);
+                                            : beam::BeamSupport::pinned(s.at, settlement);
         if (s.kr) {
             support = support.withRotationalSpring(*s.kr);
         }
@@ -722,12 +752,17 @@ namespace {
 // deflection at a support.
 struct Cleaner {
     const beam::Solution& s;
-    double operator()(beam::Quantity q, double v) const { return std::abs(v) <= 1e-12 * s.scale(q) ? 0.0 : v; }
+    double operator()(beam::Quantity q, double v) const
+    {
+        return std::abs(v) <= 1e-12 * s.scale(q) ? 0.0 : v;
+    }
 };
 
 ShownExtremes shownExtremes(const beam::Extremes& e, beam::Quantity q, double factor, const Cleaner& clean)
 {
-    const auto one = [&](const beam::Extreme& x) { return ShownExtreme { clean(q, x.value) * factor, x.x, x.to }; };
+    const auto one = [&](const beam::Extreme& x) {
+        return ShownExtreme { clean(q, x.value) * factor, x.x, x.to };
+    };
     return { one(e.max), one(e.min) };
 }
 
@@ -784,10 +819,10 @@ Shown present(const Analysis& analysis)
     out.deflection = shownExtremes(s.extremes(Q::Deflection), Q::Deflection, d, clean);
     for (std::size_t i = 0; i < s.spans().size(); ++i) {
         const beam::Span& span = s.spans()[i];
-        out.spans.push_back({ span.from, span.to, span.overhang,
-            shownExtremes(s.extremes(Q::Shear, i), Q::Shear, 1, clean),
-            shownExtremes(s.extremes(Q::Moment, i), Q::Moment, 1, clean),
-            shownExtremes(s.extremes(Q::Deflection, i), Q::Deflection, d, clean) });
+        out.spans.push_back(
+            { span.from, span.to, span.overhang, shownExtremes(s.extremes(Q::Shear, i), Q::Shear, 1, clean),
+                shownExtremes(s.extremes(Q::Moment, i), Q::Moment, 1, clean),
+                shownExtremes(s.extremes(Q::Deflection, i), Q::Deflection, d, clean) });
     }
     const auto limits = [&](Q q, double x) {
         return ShownLimits { clean(q, s.value(q, x, Side::Left)), clean(q, s.value(q, x, Side::Right)) };

@@ -77,9 +77,10 @@ CaseFileRead readBeamCase(const QJsonObject& root)
     out.beam = std::get<BeamRequest>(read);
     out.file = formCaseOf(*out.beam);
     if (!out.file) {
-        out.error = QStringLiteral("This case holds a beam that the one-load form cannot show (supports inside "
-                                   "the span, springs, settlements, hinges, segments, a linear load or more than "
-                                   "one load): the Beam mode will take it.");
+        out.error =
+            QStringLiteral("This case holds a beam that the one-load form cannot show (supports inside "
+                           "the span, springs, settlements, hinges, segments, a linear load or more than "
+                           "one load): the Beam mode will take it.");
     }
     return out;
 }
@@ -113,8 +114,7 @@ std::optional<CaseFile> formCaseOf(const BeamRequest& b)
         : l.type == LoadType::Uniform            ? "10"
         : l.type == LoadType::Couple             ? "100"
                                                  : nullptr;
-    if (code == nullptr
-        || calculate::findCase(std::string(letter(A)) + letter(B) + code) == nullptr) {
+    if (code == nullptr || calculate::findCase(std::string(letter(A)) + letter(B) + code) == nullptr) {
         return std::nullopt;
     }
     const calculate::CaseEntry* entry = calculate::findCase(std::string(letter(A)) + letter(B) + code);
@@ -148,7 +148,8 @@ std::optional<CaseFile> formCaseOf(const BeamRequest& b)
         // E I in the form's units: kip-ft reads E in ksi and I in in^4, so
         // one kip ft^2 is E = 1 with I = 144.
         file.inputs[Field::E] = shortest(*b.EI);
-        file.inputs[Field::I] = b.units == QLatin1String("kip-ft") ? QStringLiteral("144") : QStringLiteral("1");
+        file.inputs[Field::I] =
+            b.units == QLatin1String("kip-ft") ? QStringLiteral("144") : QStringLiteral("1");
     } else {
         return std::nullopt;
     }
