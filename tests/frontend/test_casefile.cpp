@@ -65,6 +65,7 @@ private slots:
     void unsaved_changes_are_offered_exactly_when_there_are_some();
     void no_browser_is_said_with_the_reports_place();
     void a_report_of_a_refused_beam_opens_one_popup();
+    void a_one_load_beam_of_version_2_opens_in_the_form();
 };
 
 void CaseFileTest::a_report_of_a_refused_beam_opens_one_popup()
@@ -86,6 +87,26 @@ void CaseFileTest::a_report_of_a_refused_beam_opens_one_popup()
     QCOMPARE(errorSentence(),
         QString("L2 must be greater than 0: it is the loaded length, or the length from the load to B"));
     QVERIFY(!QFile::exists(path));
+}
+
+void CaseFileTest::a_one_load_beam_of_version_2_opens_in_the_form()
+{
+    Window win;
+    frontend::CaseDocument doc(&win.main, win.screen);
+    const QString path = win.dir.filePath("lintel.spanlet");
+    QVERIFY(writeAll(path, R"({"format": "spanlet-case", "version": 2, "units": "kN-m", "title": "Lintel",
+        "beam": {"length": 6, "E": 2.1e8, "I": 8e-5, "supports": [{"at": 0, "type": "pin"}, {"at": 6, "type": "pin"}]},
+        "loads": [{"type": "point", "value": 10, "at": 3}], "at": [3]})"));
+    QCOMPARE(doc.openPath(path), QString());
+    QCOMPARE(win.screen->support("A")->currentText(), QString("Pin"));
+    QCOMPARE(win.edit("W")->text(), QString("10"));
+    QCOMPARE(win.edit("L1")->text(), QString("3"));
+    QCOMPARE(win.edit("L2")->text(), QString("3"));
+    QCOMPARE(win.edit("x")->text(), QString("3"));
+    QCOMPARE(win.edit("I")->text(), QString("8e-05"));
+    // A beam of version 2 has no section: Aw and Z are the user's to type.
+    QCOMPARE(win.edit("Aw")->text(), QString());
+    QCOMPARE(win.screen->units(), *request::preset("kN-m"));
 }
 
 void CaseFileTest::no_browser_is_said_with_the_reports_place()
@@ -163,6 +184,15 @@ void CaseFileTest::a_bad_file_says_what_is_wrong_and_changes_nothing_data()
     QTest::addRow("two loads")
         << QByteArray(good).replace("\"W\": \"\"", "\"W\": \"10\"").replace("\"w\": \"\"", "\"w\": \"2\"")
         << "The case has more than one load";
+    QTest::addRow("a beam of version 2 that only the Beam mode takes")
+        << QByteArray(R"({"format": "spanlet-case", "version": 2, "beam": {"length": 10, "EI": 1,
+        "supports": [{"at": 0, "type": "pin"}, {"at": 5, "type": "pin"}, {"at": 10, "type": "pin"}]},
+        "loads": [{"type": "uniform", "value": 1, "from": 0, "to": 10}]})")
+        << "the Beam mode will take it";
+    QTest::addRow("a beam of version 2 with a key it does not know")
+        << QByteArray(R"({"format": "spanlet-case", "version": 2, "beam": {"length": 10, "EI": 1,
+        "supports": [{"at": 0, "type": "pin", "setlement": 1}]}})")
+        << "supports[0] has a key that is not known: 'setlement'";
 }
 
 void CaseFileTest::a_bad_file_says_what_is_wrong_and_changes_nothing()
