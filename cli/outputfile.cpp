@@ -25,23 +25,6 @@ QString failure(const QByteArray& path, int error)
     return shown(path) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += n;
-        left -= n;
-    }
-    return true;
-}
 
 // Whether a link at path leads, somewhere on its way, into /proc: the names
 // of open descriptors (/dev/stdout is a link to /proc/self/fd/1), which
@@ -82,7 +65,7 @@ std::optional<QString> writeInPlace(const QByteArray& path, const QByteArray& by
     if (flags >= 0) {
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     }
-    if (!writeAll(fd, bytes)) {
+    if (!safefile::writeAll(fd, bytes)) {
         const int error = errno;
         ::close(fd);
         return failure(path, error);
@@ -99,7 +82,7 @@ std::optional<QString> writeNamedFile(const QByteArray& path, const QByteArray& 
 {
     if (path == "-") {
         std::fflush(stdout);
-        if (!writeAll(STDOUT_FILENO, bytes)) {
+        if (!safefile::writeAll(STDOUT_FILENO, bytes)) {
             return QStringLiteral("standard output: ") + QString::fromLocal8Bit(std::strerror(errno));
         }
         return std::nullopt;

@@ -42,23 +42,6 @@ void setFailure(Failure* failure, Failure value)
     }
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += n;
-        left -= n;
-    }
-    return true;
-}
 
 // A name for a new file in dir that no one else uses: made with O_EXCL, so
 // an entry of that name (a link, a FIFO, a file of another run) is never
@@ -83,6 +66,24 @@ std::optional<Fd> createTemporary(int dir, QByteArray* name, mode_t mode)
 }
 
 } // namespace
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
 
 Fd& Fd::operator=(Fd&& other) noexcept
 {

@@ -51,6 +51,10 @@ Failure lastFailure();
 
 // Opens a directory by path for the calls below; a link in the path is
 // followed, since the caller chose the path.
+// Writes all of bytes to fd, again after an interrupted write; false (errno
+// set) when a write fails.
+bool writeAll(int fd, const QByteArray& bytes);
+
 std::optional<Fd> openDirectory(const QString& path, Failure* failure);
 
 // Opens the directory name inside dir without following a link there.
