@@ -196,7 +196,7 @@ CaseFileRead readCaseFile(const QByteArray& bytes)
     if (number > formatVersion) {
         return failed(
             QStringLiteral("The case was saved by a newer Spanlet (format version %1); this one reads "
-                           "version %2.")
+                           "versions %2 and 2.")
                 .arg(static_cast<qint64>(number))
                 .arg(formatVersion));
     }

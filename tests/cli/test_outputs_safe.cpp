@@ -347,7 +347,9 @@ TEST(OutputsSafe, case_files_are_read_as_the_window_saves_them)
         { "version 2147483648", caseFile("2147483648", "0", "5"), 2, "no valid format version" },
         { "version 1e308", caseFile("1e308", "0", "5"), 2, "no valid format version" },
         { "version 1.5", caseFile("1.5", "0", "5"), 2, "no valid format version" },
-        { "version 2", caseFile("2", "0", "5"), 2, "format version 2" },
+        // Version 2 holds any beam, in another form than this.
+        { "version 2 in the form of version 1", caseFile("2", "0", "5"), 2, "a key that is not known" },
+        { "version 3", caseFile("3", "0", "5"), 2, "format version 3" },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tag);
