@@ -1,11 +1,14 @@
 // The beam solve at four sizes, interleaved in one run, and the ratios between their medians:
-// - twoEndSolve: the two-end beam of diagram_bench's solveOnly (a propped cantilever under a
-//   point load, a partial uniform load and a couple), through the two-end API;
+// - baselineSolveOnly and baselineOneLoad: the two-end solve as it stood before any beam was
+//   solved, on the beam of diagram_bench's solveOnly (a propped cantilever under a point load, a
+//   partial uniform load and a couple) and on one simple span under one point load;
+// - twoEndSolve: the solveOnly beam through today's two-end API;
 // - twoEndOneLoad and generalOneSpanOneLoad: one simple span under one point load, through the
 //   two-end API and through solve() of the model;
 // - tenSpans: 10 spans with 50 loads of every kind, solved with the extremes of the whole beam
 //   and of each span;
 // - hundredSpans: 100 spans with 500 loads, the same mix.
+#include "baseline_two_end.h"
 #include "beam/beam.h"
 
 #include <benchmark/benchmark.h>
@@ -69,6 +72,25 @@ beam::BeamModel continuous(int spans)
     return m;
 }
 
+void baselineSolveOnly(benchmark::State& state)
+{
+    const std::vector<beam::Load> loads = { beam::Load::point(12, 2.5), beam::Load::uniform(3, 4, 9),
+        beam::Load::couple(-8, 6) };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            baseline::Solution(beam::Beam { beam::Support::Pin, beam::Support::Fixed, 10, 2e4 }, loads));
+    }
+}
+
+void baselineOneLoad(benchmark::State& state)
+{
+    const beam::Load load = beam::Load::point(12, 4);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            baseline::Solution(beam::Beam { beam::Support::Pin, beam::Support::Pin, 10, 2e4 }, load));
+    }
+}
+
 void twoEndSolve(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -128,19 +150,30 @@ public:
         const auto ratio = [&](const char* what, const std::string& a, const std::string& b, double limit) {
             if (medians.count(a) && medians.count(b)) {
                 const double r = medians[a] / medians[b];
-                std::printf("%-58s %8.3f  (at most %g)\n", what, r, limit);
+                if (limit > 0) {
+                    std::printf("%-58s %8.3f  (at most %g)\n", what, r, limit);
+                } else {
+                    std::printf("%-58s %8.3f\n", what, r);
+                }
             }
         };
-        ratio("one span one load, solve() over the two-end API", "generalOneSpanOneLoad", "twoEndOneLoad",
-            1.05);
-        ratio("10 spans 50 loads over the two-end solve", "solveContinuous/10", "twoEndSolve", 17);
+        ratio("one span one load: solve() over the earlier two-end solve", "generalOneSpanOneLoad",
+            "baselineOneLoad", 1.05);
+        ratio("10 spans 50 loads over the earlier solveOnly", "solveContinuous/10", "baselineSolveOnly", 17);
         ratio("100 spans 500 loads over 10 spans 50 loads", "solveContinuous/100", "solveContinuous/10", 15);
+        std::printf("and beside them:\n");
+        ratio("one span one load: solve() over today's two-end API", "generalOneSpanOneLoad", "twoEndOneLoad",
+            0);
+        ratio("solveOnly: today's two-end API over the earlier solve", "twoEndSolve", "baselineSolveOnly", 0);
+        ratio("10 spans 50 loads over today's solveOnly", "solveContinuous/10", "twoEndSolve", 0);
     }
     std::map<std::string, double> medians;
 };
 
 } // namespace
 
+BENCHMARK(baselineSolveOnly)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(baselineOneLoad)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(twoEndSolve)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(twoEndOneLoad)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(generalOneSpanOneLoad)->Repetitions(15)->ReportAggregatesOnly(true);
