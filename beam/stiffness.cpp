@@ -102,6 +102,83 @@ struct Element {
     std::array<double, 4> clamp {};
 };
 
+// One element's equations in the beam's scale, k d = f for its unknowns v0, slope0, v1,
+// slope1, with the slopes beside hinges (its inner unknowns, at most two) condensed out.
+struct Local {
+    Wide k[4][4] {};
+    Wide f[4] {};
+    std::array<int, 2> inner { -1, -1 };
+
+    bool isInner(int r) const { return r == inner[0] || r == inner[1]; }
+
+    // The inverse of the inner block, over the inner unknowns in order.
+    int innerInverse(int idx[2], Wide inv[2][2]) const
+    {
+        int n = 0;
+        for (int r : inner) {
+            if (r >= 0) {
+                idx[n++] = r;
+            }
+        }
+        if (n == 1) {
+            inv[0][0] = 1 / k[idx[0]][idx[0]];
+        } else if (n == 2) {
+            const Wide a = k[idx[0]][idx[0]], b = k[idx[0]][idx[1]], c = k[idx[1]][idx[0]],
+                       d = k[idx[1]][idx[1]];
+            const Wide det = a * d - b * c;
+            inv[0][0] = d / det;
+            inv[0][1] = -b / det;
+            inv[1][0] = -c / det;
+            inv[1][1] = a / det;
+        }
+        return n;
+    }
+
+    void condense(Wide kc[4][4], Wide fc[4]) const
+    {
+        int idx[2];
+        Wide inv[2][2];
+        const int n = innerInverse(idx, inv);
+        for (int r = 0; r < 4; ++r) {
+            fc[r] = f[r];
+            for (int q = 0; q < 4; ++q) {
+                kc[r][q] = k[r][q];
+            }
+            for (int i = 0; i < n; ++i) {
+                for (int j = 0; j < n; ++j) {
+                    fc[r] -= k[r][idx[i]] * inv[i][j] * f[idx[j]];
+                    for (int q = 0; q < 4; ++q) {
+                        kc[r][q] -= k[r][idx[i]] * inv[i][j] * k[idx[j]][q];
+                    }
+                }
+            }
+        }
+    }
+
+    // The inner unknowns of values from the others: k_II d_I = f_I - k_IB d_B.
+    void recover(Wide values[4]) const
+    {
+        int idx[2];
+        Wide inv[2][2];
+        const int n = innerInverse(idx, inv);
+        Wide rhs[2] {};
+        for (int i = 0; i < n; ++i) {
+            rhs[i] = f[idx[i]];
+            for (int q = 0; q < 4; ++q) {
+                if (!isInner(q)) {
+                    rhs[i] -= k[idx[i]][q] * values[q];
+                }
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            values[idx[i]] = 0;
+            for (int j = 0; j < n; ++j) {
+                values[idx[i]] += inv[i][j] * rhs[j];
+            }
+        }
+    }
+};
+
 double powerOfTwoNear(double x)
 {
     return x > 0 && std::isfinite(x) ? std::ldexp(1.0, std::ilogb(x)) : 1.0;
@@ -225,6 +302,7 @@ void Solver::stiffness(Solution& sol)
 
     BandMatrix K(unknowns);
     std::vector<Wide> f(unknowns, 0.0);
+    std::vector<Local> locals(elements.size());
     for (std::size_t e = 0; e < elements.size(); ++e) {
         const Element& el = elements[e];
         const std::size_t dof[4] = { nodes[e].v, nodes[e].right, nodes[e + 1].v, nodes[e + 1].left };
@@ -244,16 +322,37 @@ void Solver::stiffness(Solution& sol)
                 k[r][c] = column[r] * unknownUnit[c] / forceUnit[r];
             }
         }
+        Local& local = locals[e];
         for (int r = 0; r < 4; ++r) {
-            for (int q = 0; q <= r; ++q) {
+            for (int q = 0; q < 4; ++q) {
                 // The mean of the two, which agree in exact arithmetic.
-                K.at(dof[r], dof[q]) += (k[r][q] + k[q][r]) / 2;
+                local.k[r][q] = (k[r][q] + k[q][r]) / 2;
+            }
+            local.f[r] = -el.clamp[r] / forceUnit[r];
+        }
+        // A slope beside a hinge belongs to this element alone: condensed out here, so that a
+        // short element at a hinge adds no stiffness of the order of EI / h^3 to the system where
+        // it has none (a link between two hinges has none at all).
+        local.inner = { nodes[e].hinge ? 1 : -1, nodes[e + 1].hinge ? 3 : -1 };
+        Wide kc[4][4], fc[4];
+        local.condense(kc, fc);
+        for (int r = 0; r < 4; ++r) {
+            if (local.isInner(r)) {
+                continue;
+            }
+            f[dof[r]] += fc[r];
+            for (int q = 0; q <= r; ++q) {
+                if (!local.isInner(q)) {
+                    K.at(dof[r], dof[q]) += kc[r][q];
+                }
             }
         }
-        f[dof[0]] -= el.clamp[0] / F;
-        f[dof[1]] -= el.clamp[1] / (F * L);
-        f[dof[2]] -= el.clamp[2] / F;
-        f[dof[3]] -= el.clamp[3] / (F * L);
+    }
+    for (const Node& n : nodes) {
+        if (n.hinge) {
+            K.at(n.left, n.left) = 1;
+            K.at(n.right, n.right) = 1;
+        }
     }
     // Loads on the nodes (a couple is never on a hinge, so a node's couple has one slope), the
     // springs, and the values that supports set.
@@ -261,7 +360,9 @@ void Solver::stiffness(Solution& sol)
     for (const Node& n : nodes) {
         const Station& s = st[n.station];
         f[n.v] += s.force / F;
-        f[n.left] -= s.couple / (F * L);
+        if (!n.hinge) {
+            f[n.left] -= s.couple / (F * L);
+        }
         if (!n.support) {
             continue;
         }
@@ -302,6 +403,20 @@ void Solver::stiffness(Solution& sol)
     }
     if (!K.solve(f)) {
         throw BeamError("the beam is too near a mechanism to solve in double precision: stiffen its springs");
+    }
+    // The slopes beside the hinges, from each element's own equations, in the beam's scale.
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        const std::size_t dof[4] = { nodes[e].v, nodes[e].right, nodes[e + 1].v, nodes[e + 1].left };
+        Wide values[4];
+        for (int r = 0; r < 4; ++r) {
+            values[r] = f[dof[r]] * scaleOf[dof[r]];
+        }
+        locals[e].recover(values);
+        for (int r : locals[e].inner) {
+            if (r >= 0) {
+                f[dof[r]] = values[r] / scaleOf[dof[r]];
+            }
+        }
     }
     std::vector<Wide> d(unknowns);
     for (const Node& n : nodes) {

@@ -92,6 +92,16 @@ private:
             m.hinges.push_back(
                 chance(0.2) ? places[static_cast<std::size_t>(integer(0, spans))] : uniform(0.05, 0.95) * L);
         }
+        // Supports and hinges at least L / 200 apart, or at one place: where they come closer, the
+        // solve keeps fewer digits, as (L / h)^3 at worst for a gap h.
+        std::vector<double> nodes = places;
+        nodes.insert(nodes.end(), m.hinges.begin(), m.hinges.end());
+        std::sort(nodes.begin(), nodes.end());
+        for (std::size_t i = 1; i < nodes.size(); ++i) {
+            if (nodes[i] != nodes[i - 1] && nodes[i] - nodes[i - 1] < L / 200) {
+                m.length = -1; // refused, and drawn again
+            }
+        }
         if (chance(0.4)) {
             const double a = uniform(0.2, 0.5) * L, b = uniform(0.55, 0.9) * L;
             m.segments = { { b, L, m.EI * uniform(0.3, 3) }, { 0, a, m.EI },
