@@ -303,6 +303,16 @@ void Solver::stiffness(Solution& sol)
     BandMatrix K(unknowns);
     std::vector<Wide> f(unknowns, 0.0);
     std::vector<Local> locals(elements.size());
+    // To the beam's scale: a force over F, a couple over F L; a deflection over unitV, a slope
+    // over unitT.
+    const Wide unknownUnit[4] = { unitV, unitT, unitV, unitT };
+    const Wide forceUnit[4] = { F, F * L, F, F * L };
+    Wide toScale[4][4];
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            toScale[r][c] = unknownUnit[c] / forceUnit[r];
+        }
+    }
     for (std::size_t e = 0; e < elements.size(); ++e) {
         const Element& el = elements[e];
         const std::size_t dof[4] = { nodes[e].v, nodes[e].right, nodes[e + 1].v, nodes[e + 1].left };
@@ -310,16 +320,12 @@ void Solver::stiffness(Solution& sol)
         // each unknown: (A, B) is (0, 1), (1, h), (0, -1), (-1, 0).
         const Wide h = el.h;
         const Wide AB[4][2] = { { 0, 1 }, { 1, h }, { 0, -1 }, { -1, 0 } };
-        // To the beam's scale: a force over F, a couple over F L; a deflection over unitV, a slope
-        // over unitT.
-        const Wide unknownUnit[4] = { unitV, unitT, unitV, unitT };
-        const Wide forceUnit[4] = { F, F * L, F, F * L };
         Wide k[4][4];
         for (int c = 0; c < 4; ++c) {
             const auto [V0, M0] = el.start(AB[c][0], AB[c][1]);
             const Wide column[4] = { -V0, M0, V0, -M0 - V0 * h };
             for (int r = 0; r < 4; ++r) {
-                k[r][c] = column[r] * unknownUnit[c] / forceUnit[r];
+                k[r][c] = column[r] * toScale[r][c];
             }
         }
         Local& local = locals[e];
