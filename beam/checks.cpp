@@ -111,6 +111,11 @@ std::optional<Refusal> checkSegments(const BeamModel& m)
     return std::nullopt;
 }
 
+bool byPlace(const BeamSupport& a, const BeamSupport& b)
+{
+    return a.at < b.at;
+}
+
 std::optional<Refusal> checkSupports(const BeamModel& m)
 {
     const double L = m.length;
@@ -151,14 +156,25 @@ std::optional<Refusal> checkSupports(const BeamModel& m)
                 Item::Support, i);
         }
     }
+    const auto twoAt = [&](std::size_t a, std::size_t b) {
+        return refuse(
+            "two supports stand at " + at(m.supports[a].at) + ": keep one", Item::Support, std::max(a, b));
+    };
+    if (std::is_sorted(m.supports.begin(), m.supports.end(), byPlace)) {
+        for (std::size_t i = 1; i < m.supports.size(); ++i) {
+            if (m.supports[i].at == m.supports[i - 1].at) {
+                return twoAt(i - 1, i);
+            }
+        }
+        return std::nullopt;
+    }
     std::vector<std::size_t> order(m.supports.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(),
         [&](std::size_t a, std::size_t b) { return m.supports[a].at < m.supports[b].at; });
     for (std::size_t i = 1; i < order.size(); ++i) {
         if (m.supports[order[i]].at == m.supports[order[i - 1]].at) {
-            return refuse("two supports stand at " + at(m.supports[order[i]].at) + ": keep one",
-                Item::Support, std::max(order[i], order[i - 1]));
+            return twoAt(order[i - 1], order[i]);
         }
     }
     return std::nullopt;
@@ -207,12 +223,13 @@ std::optional<Refusal> checkLoads(const BeamModel& m)
     const double L = m.length;
     for (std::size_t i = 0; i < m.loads.size(); ++i) {
         const Load& load = m.loads[i];
-        const std::string kind = load.kind == LoadKind::Point ? "point load"
+        const char* const kind = load.kind == LoadKind::Point ? "point load"
             : load.kind == LoadKind::Couple                   ? "couple"
             : load.kind == LoadKind::Uniform                  ? "uniform load"
                                                               : "linearly varying load";
         if (!std::isfinite(load.start) || (load.isDistributed() && !std::isfinite(load.end))) {
-            return refuse("a " + kind + " has a position that is not a finite number", Item::Load, i);
+            return refuse(
+                std::string("a ") + kind + " has a position that is not a finite number", Item::Load, i);
         }
         if (!std::isfinite(load.value) || (load.kind == LoadKind::Linear && !std::isfinite(load.endValue))) {
             const std::string what = load.isDistributed() ? " has an intensity" : " has a value";
@@ -249,9 +266,15 @@ std::optional<Refusal> check(const BeamModel& model)
             return r;
         }
     }
-    BeamModel sorted = model;
-    std::sort(sorted.supports.begin(), sorted.supports.end(),
-        [](const BeamSupport& a, const BeamSupport& b) { return a.at < b.at; });
+    if (std::is_sorted(model.supports.begin(), model.supports.end(), byPlace)
+        && std::is_sorted(model.hinges.begin(), model.hinges.end())) {
+        return detail::mechanismOf(model);
+    }
+    BeamModel sorted;
+    sorted.length = model.length;
+    sorted.supports = model.supports;
+    sorted.hinges = model.hinges;
+    std::sort(sorted.supports.begin(), sorted.supports.end(), byPlace);
     std::sort(sorted.hinges.begin(), sorted.hinges.end());
     std::optional<Refusal> r = detail::mechanismOf(sorted);
     if (r && r->item == Item::Hinge) {
@@ -275,6 +298,15 @@ std::optional<Refusal> mechanismOf(const BeamModel& m)
     // is not held has at least as many freedoms as parts and fewer hinges between them than
     // parts, so it moves. The test is on positions and kinds alone, exactly.
     const double L = m.length;
+    if (m.hinges.empty()) {
+        // One rigid part: held by a fixed support or a rotational spring with any other, or by
+        // supports at two places.
+        const bool held =
+            m.supports.size() >= 2 || m.supports.front().kind == SupportKind::Fixed || m.supports.front().kr;
+        if (held) {
+            return std::nullopt;
+        }
+    }
     const std::size_t parts = m.hinges.size() + 1;
     const auto fromOf = [&](std::size_t i) { return i == 0 ? 0.0 : m.hinges[i - 1]; };
     const auto toOf = [&](std::size_t i) { return i + 1 == parts ? L : m.hinges[i]; };

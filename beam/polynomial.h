@@ -17,8 +17,17 @@ struct Polynomial {
 };
 
 // The places in the open interval (lo, hi) where p changes sign, in increasing order: the
-// simple roots and those of odd multiplicity. Each is found by bisection between the places
-// where p' changes sign, so it is as exact as the evaluation of p allows.
+// simple roots and those of odd multiplicity. A quadratic's come from the formula that does not
+// cancel; above that each is found between the places where p' changes sign, by Newton's steps
+// kept inside the bracket, so it is as exact as the evaluation of p allows.
 std::vector<double> signChanges(const Polynomial& p, double lo, double hi);
+
+// The same without allocating: at most maxDegree of them.
+struct SignChanges {
+    std::array<double, Polynomial::maxDegree> x {};
+    int count = 0;
+    void push(double at) { x[static_cast<std::size_t>(count++)] = at; }
+};
+SignChanges signChangesOf(const Polynomial& p, double lo, double hi);
 
 } // namespace beam

@@ -585,9 +585,10 @@ void Solution::findExtremes()
                 continue;
             }
             consider({ piece.from, piece.from, Side::Right, p(0) });
-            for (double u : signChanges(p.derivative(), 0, h)) {
+            const SignChanges turns = signChangesOf(p.derivative(), 0, h);
+            for (int i = 0; i < turns.count; ++i) {
                 // Evaluated as value() evaluates it at x.
-                const double x = piece.from + u;
+                const double x = piece.from + turns.x[static_cast<std::size_t>(i)];
                 consider({ x, x, Side::Right, p(x - piece.from) });
             }
             consider({ piece.to, piece.to, Side::Left, p(h) });

@@ -70,7 +70,9 @@ struct SupportResult {
 // of EI. A beam with supports only at its ends, pinned or fixed, one EI and no hinge is solved in
 // closed form from end to end; any other by a banded stiffness (slope-deflection) system in the
 // beam's own scale, each piece then recovered exactly from the values at its ends. Either way the
-// same numbers, to rounding, for any units.
+// same numbers, to rounding, for any units. Supports and hinges a short gap h apart cost digits
+// of the stiffness solve, up to a factor (L / h)^3 of long double's rounding; a change of EI
+// costs none.
 class Solution {
 public:
     // The two-end beam. Throws BeamError when the supports form a mechanism (free-free,

@@ -12,6 +12,9 @@ namespace beam::detail {
 
 namespace {
 
+// The solve and the recovery of the element forces carry the extra digits of long double.
+using Wide = long double;
+
 // The widest coupling of two unknowns in the node order v, slope (left), slope right of a hinge.
 constexpr std::size_t band = 4;
 
@@ -24,7 +27,7 @@ public:
     {
     }
     std::size_t size() const { return m_n; }
-    double& at(std::size_t i, std::size_t j)
+    Wide& at(std::size_t i, std::size_t j)
     {
         if (i < j) {
             std::swap(i, j);
@@ -36,13 +39,13 @@ public:
     // Solves A x = b in place by Cholesky's factors. False when a pivot is not positive: in
     // exact arithmetic the matrix of a beam that is held is positive definite, so this happens
     // only where rounding makes a nearly free beam (springs far softer than the beam) singular.
-    bool solve(std::vector<double>& b)
+    bool solve(std::vector<Wide>& b)
     {
         const std::size_t n = m_n;
         for (std::size_t i = 0; i < n; ++i) {
             const std::size_t lo = i > band ? i - band : 0;
             for (std::size_t j = lo; j <= i; ++j) {
-                double sum = at(i, j);
+                Wide sum = at(i, j);
                 for (std::size_t k = std::max(lo, j > band ? j - band : 0); k < j; ++k) {
                     sum -= at(i, k) * at(j, k);
                 }
@@ -58,14 +61,14 @@ public:
         }
         for (std::size_t i = 0; i < n; ++i) {
             const std::size_t lo = i > band ? i - band : 0;
-            double sum = b[i];
+            Wide sum = b[i];
             for (std::size_t k = lo; k < i; ++k) {
                 sum -= at(i, k) * b[k];
             }
             b[i] = sum / at(i, i);
         }
         for (std::size_t i = n; i-- > 0;) {
-            double sum = b[i];
+            Wide sum = b[i];
             for (std::size_t k = i + 1; k < n && k <= i + band; ++k) {
                 sum -= at(k, i) * b[k];
             }
@@ -76,7 +79,7 @@ public:
 
 private:
     std::size_t m_n;
-    std::vector<double> m_a;
+    std::vector<Wide> m_a;
 };
 
 struct Node {
@@ -87,14 +90,93 @@ struct Node {
     std::size_t v = 0, left = 0, right = 0; // unknowns: deflection, slope left and right of it
 };
 
-// One stretch between neighbouring nodes, of one EI.
+// One stretch between neighbouring nodes.
 struct Element {
     double h = 0;
-    double EI = 0;
     State load {}; // the end values of its own loads alone, from a zero start
+    // The start moment and shear from the misfits A and B (see the flexibility in stiffness()).
+    std::array<Wide, 4> g {};
+    std::pair<Wide, Wide> start(Wide A, Wide B) const { return { g[2] * A + g[3] * B, g[0] * A + g[1] * B }; }
     // The forces of clamps that hold both ends still, on the element: downward force and
     // clockwise couple at each end, the directions of v and of the slope.
     std::array<double, 4> clamp {};
+};
+
+// One element's equations in the beam's scale, k d = f for its unknowns v0, slope0, v1,
+// slope1, with the slopes beside hinges (its inner unknowns, at most two) condensed out.
+struct Local {
+    Wide k[4][4] {};
+    Wide f[4] {};
+    std::array<int, 2> inner { -1, -1 };
+
+    bool isInner(int r) const { return r == inner[0] || r == inner[1]; }
+
+    // The inverse of the inner block, over the inner unknowns in order.
+    int innerInverse(int idx[2], Wide inv[2][2]) const
+    {
+        int n = 0;
+        for (int r : inner) {
+            if (r >= 0) {
+                idx[n++] = r;
+            }
+        }
+        if (n == 1) {
+            inv[0][0] = 1 / k[idx[0]][idx[0]];
+        } else if (n == 2) {
+            const Wide a = k[idx[0]][idx[0]], b = k[idx[0]][idx[1]], c = k[idx[1]][idx[0]],
+                       d = k[idx[1]][idx[1]];
+            const Wide det = a * d - b * c;
+            inv[0][0] = d / det;
+            inv[0][1] = -b / det;
+            inv[1][0] = -c / det;
+            inv[1][1] = a / det;
+        }
+        return n;
+    }
+
+    void condense(Wide kc[4][4], Wide fc[4]) const
+    {
+        int idx[2];
+        Wide inv[2][2];
+        const int n = innerInverse(idx, inv);
+        for (int r = 0; r < 4; ++r) {
+            fc[r] = f[r];
+            for (int q = 0; q < 4; ++q) {
+                kc[r][q] = k[r][q];
+            }
+            for (int i = 0; i < n; ++i) {
+                for (int j = 0; j < n; ++j) {
+                    fc[r] -= k[r][idx[i]] * inv[i][j] * f[idx[j]];
+                    for (int q = 0; q < 4; ++q) {
+                        kc[r][q] -= k[r][idx[i]] * inv[i][j] * k[idx[j]][q];
+                    }
+                }
+            }
+        }
+    }
+
+    // The inner unknowns of values from the others: k_II d_I = f_I - k_IB d_B.
+    void recover(Wide values[4]) const
+    {
+        int idx[2];
+        Wide inv[2][2];
+        const int n = innerInverse(idx, inv);
+        Wide rhs[2] {};
+        for (int i = 0; i < n; ++i) {
+            rhs[i] = f[idx[i]];
+            for (int q = 0; q < 4; ++q) {
+                if (!isInner(q)) {
+                    rhs[i] -= k[idx[i]][q] * values[q];
+                }
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            values[idx[i]] = 0;
+            for (int j = 0; j < n; ++j) {
+                values[idx[i]] += inv[i][j] * rhs[j];
+            }
+        }
+    }
 };
 
 double powerOfTwoNear(double x)
@@ -114,13 +196,31 @@ void Solver::stiffness(Solution& sol)
         places.push_back(s.at);
     }
     places.insert(places.end(), m.hinges.begin(), m.hinges.end());
-    for (const EISegment& seg : m.segments) {
-        places.push_back(seg.from);
-    }
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end()), places.end());
+    // A change of EI is a station inside an element, whose flexibility takes it in exactly: as a
+    // node it would make a short element beside a support or hinge, and with it digits lost.
+    std::vector<double> stationPlaces = places;
+    for (const EISegment& seg : m.segments) {
+        stationPlaces.push_back(seg.from);
+    }
 
-    const std::vector<Station> st = stationsOf(L, m.loads, places);
+    const std::vector<Station> st = stationsOf(L, m.loads, stationPlaces);
+    std::vector<double> EIof(st.size());
+    double EImax = 0, EImin = std::numeric_limits<double>::infinity();
+    {
+        std::size_t seg = 0;
+        for (std::size_t i = 0; i < st.size(); ++i) {
+            while (seg + 1 < m.segments.size() && m.segments[seg].to <= st[i].x) {
+                ++seg;
+            }
+            EIof[i] = m.segments[seg].EI;
+        }
+        for (const EISegment& segment : m.segments) {
+            EImax = std::max(EImax, segment.EI);
+            EImin = std::min(EImin, segment.EI);
+        }
+    }
     std::vector<Node> nodes(places.size());
     {
         std::size_t si = 0, sup = 0, hi = 0, unknown = 0;
@@ -145,40 +245,35 @@ void Solver::stiffness(Solution& sol)
     }
     const std::size_t unknowns = nodes.back().right + 1;
 
-    // The elements, their EI and the end values of their own loads.
+    // The elements: their flexibility, and the end values of their own loads.
     std::vector<Element> elements(nodes.size() - 1);
-    double EImax = 0, EImin = std::numeric_limits<double>::infinity();
-    {
-        std::size_t seg = 0;
-        for (std::size_t e = 0; e < elements.size(); ++e) {
-            Element& el = elements[e];
-            const Node& a = nodes[e];
-            const Node& b = nodes[e + 1];
-            while (m.segments[seg].to <= a.x) {
-                ++seg;
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        Element& el = elements[e];
+        const Node& a = nodes[e];
+        const Node& b = nodes[e + 1];
+        el.h = b.x - a.x;
+        State s {}, byM { 0, 1, 0, 0 }, byV { 1, 0, 0, 0 };
+        for (std::size_t i = a.station; i < b.station; ++i) {
+            if (i > a.station) {
+                s = across(s, st[i]);
             }
-            el.EI = m.segments[seg].EI;
-            el.h = b.x - a.x;
-            EImax = std::max(EImax, el.EI);
-            EImin = std::min(EImin, el.EI);
-            State s {};
-            for (std::size_t i = a.station; i < b.station; ++i) {
-                if (i > a.station) {
-                    s = across(s, st[i]);
-                }
-                s = carry(s, st[i].q0, st[i].q1, st[i].next, el.EI);
-            }
-            el.load = s;
-            // Clamped at both ends: the start shear and moment that bring the slope and the
-            // deflection back to zero at the far end.
-            const double h = el.h, EI = el.EI;
-            const double A = s[T], B = s[D];
-            const double M0 = EI * (-2 * A / h + 6 * B / (h * h));
-            const double V0 = EI * (6 * A / (h * h) - 12 * B / (h * h * h));
-            const double Vh = V0 + s[V];
-            const double Mh = M0 + V0 * h + s[M];
-            el.clamp = { -V0, M0, Vh, -Mh };
+            s = carry(s, st[i].q0, st[i].q1, st[i].next, EIof[i]);
+            byM = carry(byM, 0, 0, st[i].next, EIof[i]);
+            byV = carry(byV, 0, 0, st[i].next, EIof[i]);
         }
+        el.load = s;
+        // The slope and deflection that a unit start moment and a unit start shear take off at the
+        // far end, and the inverse: the start moment and shear from the two misfits
+        // A = slope0 + loads' slope - slope1 and B = v0 + slope0 h + loads' v - v1.
+        const Wide fTM = -byM[T], fTV = -byV[T], fDM = -byM[D], fDV = -byV[D];
+        const Wide det = fTM * fDV - fTV * fDM;
+        el.g = { fDV / det, -fTV / det, -fDM / det, fTM / det };
+        // Clamped at both ends: the start shear and moment that bring the slope and the
+        // deflection back to zero at the far end.
+        const auto [V0, M0] = el.start(s[T], s[D]);
+        const double Vh = static_cast<double>(V0) + s[V];
+        const double Mh = static_cast<double>(M0 + V0 * el.h) + s[M];
+        el.clamp = { static_cast<double>(-V0), static_cast<double>(M0), Vh, -Mh };
     }
 
     // The beam's own scale: lengths over L, EI over a power of two near the largest, forces over
@@ -206,49 +301,88 @@ void Solver::stiffness(Solution& sol)
     const double unitT = F * L * L / EIr;
 
     BandMatrix K(unknowns);
-    std::vector<double> f(unknowns, 0.0);
+    std::vector<Wide> f(unknowns, 0.0);
+    std::vector<Local> locals(elements.size());
+    // To the beam's scale: a force over F, a couple over F L; a deflection over unitV, a slope
+    // over unitT.
+    const Wide unknownUnit[4] = { unitV, unitT, unitV, unitT };
+    const Wide forceUnit[4] = { F, F * L, F, F * L };
+    Wide toScale[4][4];
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            toScale[r][c] = unknownUnit[c] / forceUnit[r];
+        }
+    }
     for (std::size_t e = 0; e < elements.size(); ++e) {
         const Element& el = elements[e];
-        const double h = el.h / L;
-        const double c = el.EI / EIr / (h * h * h);
         const std::size_t dof[4] = { nodes[e].v, nodes[e].right, nodes[e + 1].v, nodes[e + 1].left };
-        const double k[4][4] = {
-            { 12, 6 * h, -12, 6 * h },
-            { 6 * h, 4 * h * h, -6 * h, 2 * h * h },
-            { -12, -6 * h, 12, -6 * h },
-            { 6 * h, 2 * h * h, -6 * h, 4 * h * h },
-        };
-        for (int r = 0; r < 4; ++r) {
-            for (int q = 0; q <= r; ++q) {
-                K.at(dof[r], dof[q]) += c * k[r][q];
+        // The forces on the element, in the directions of v and of the slope, for a unit value of
+        // each unknown: (A, B) is (0, 1), (1, h), (0, -1), (-1, 0).
+        const Wide h = el.h;
+        const Wide AB[4][2] = { { 0, 1 }, { 1, h }, { 0, -1 }, { -1, 0 } };
+        Wide k[4][4];
+        for (int c = 0; c < 4; ++c) {
+            const auto [V0, M0] = el.start(AB[c][0], AB[c][1]);
+            const Wide column[4] = { -V0, M0, V0, -M0 - V0 * h };
+            for (int r = 0; r < 4; ++r) {
+                k[r][c] = column[r] * toScale[r][c];
             }
         }
-        f[dof[0]] -= el.clamp[0] / F;
-        f[dof[1]] -= el.clamp[1] / (F * L);
-        f[dof[2]] -= el.clamp[2] / F;
-        f[dof[3]] -= el.clamp[3] / (F * L);
+        Local& local = locals[e];
+        for (int r = 0; r < 4; ++r) {
+            for (int q = 0; q < 4; ++q) {
+                // The mean of the two, which agree in exact arithmetic.
+                local.k[r][q] = (k[r][q] + k[q][r]) / 2;
+            }
+            local.f[r] = -el.clamp[r] / forceUnit[r];
+        }
+        // A slope beside a hinge belongs to this element alone: condensed out here, so that a
+        // short element at a hinge adds no stiffness of the order of EI / h^3 to the system where
+        // it has none (a link between two hinges has none at all).
+        local.inner = { nodes[e].hinge ? 1 : -1, nodes[e + 1].hinge ? 3 : -1 };
+        Wide kc[4][4], fc[4];
+        local.condense(kc, fc);
+        for (int r = 0; r < 4; ++r) {
+            if (local.isInner(r)) {
+                continue;
+            }
+            f[dof[r]] += fc[r];
+            for (int q = 0; q <= r; ++q) {
+                if (!local.isInner(q)) {
+                    K.at(dof[r], dof[q]) += kc[r][q];
+                }
+            }
+        }
+    }
+    for (const Node& n : nodes) {
+        if (n.hinge) {
+            K.at(n.left, n.left) = 1;
+            K.at(n.right, n.right) = 1;
+        }
     }
     // Loads on the nodes (a couple is never on a hinge, so a node's couple has one slope), the
     // springs, and the values that supports set.
-    std::vector<std::pair<std::size_t, double>> setValues;
+    std::vector<std::pair<std::size_t, Wide>> setValues;
     for (const Node& n : nodes) {
         const Station& s = st[n.station];
         f[n.v] += s.force / F;
-        f[n.left] -= s.couple / (F * L);
+        if (!n.hinge) {
+            f[n.left] -= s.couple / (F * L);
+        }
         if (!n.support) {
             continue;
         }
         const BeamSupport& sup = *n.support;
         if (sup.kind == SupportKind::Spring) {
-            K.at(n.v, n.v) += sup.k * (L * L * L) / EIr;
+            K.at(n.v, n.v) += static_cast<Wide>(sup.k) * L * L * L / EIr;
         } else {
-            setValues.emplace_back(n.v, sup.settlement / unitV);
+            setValues.emplace_back(n.v, static_cast<Wide>(sup.settlement) / unitV);
         }
         if (sup.kind == SupportKind::Fixed) {
             setValues.emplace_back(n.left, 0.0);
         }
         if (sup.kr) {
-            K.at(n.left, n.left) += *sup.kr * L / EIr;
+            K.at(n.left, n.left) += static_cast<Wide>(*sup.kr) * L / EIr;
         }
     }
     for (const auto& [p, value] : setValues) {
@@ -263,7 +397,7 @@ void Solver::stiffness(Solution& sol)
     }
     // Equilibrated to a unit diagonal, so that the spread of the element lengths does not enter
     // the conditioning.
-    std::vector<double> scaleOf(unknowns);
+    std::vector<Wide> scaleOf(unknowns);
     for (std::size_t i = 0; i < unknowns; ++i) {
         scaleOf[i] = 1 / std::sqrt(K.at(i, i));
     }
@@ -276,7 +410,21 @@ void Solver::stiffness(Solution& sol)
     if (!K.solve(f)) {
         throw BeamError("the beam is too near a mechanism to solve in double precision: stiffen its springs");
     }
-    std::vector<double> d(unknowns);
+    // The slopes beside the hinges, from each element's own equations, in the beam's scale.
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        const std::size_t dof[4] = { nodes[e].v, nodes[e].right, nodes[e + 1].v, nodes[e + 1].left };
+        Wide values[4];
+        for (int r = 0; r < 4; ++r) {
+            values[r] = f[dof[r]] * scaleOf[dof[r]];
+        }
+        locals[e].recover(values);
+        for (int r : locals[e].inner) {
+            if (r >= 0) {
+                f[dof[r]] = values[r] / scaleOf[dof[r]];
+            }
+        }
+    }
+    std::vector<Wide> d(unknowns);
     for (const Node& n : nodes) {
         d[n.v] = f[n.v] * scaleOf[n.v] * unitV;
         d[n.left] = f[n.left] * scaleOf[n.left] * unitT;
@@ -288,26 +436,124 @@ void Solver::stiffness(Solution& sol)
             d[n.left] = 0;
         }
     }
-    for (double x : d) {
+    for (Wide x : d) {
         if (!std::isfinite(x)) {
             throw BeamError(
                 "the beam is too near a mechanism to solve in double precision: stiffen its springs");
         }
     }
 
-    // The pieces. Between the outer supports each element starts from the shear and moment its
-    // end values give, with a moment known at a hinge or at a pinned end taken as it is. On an
-    // overhang the shear and moment follow from the loads on it alone, from the free end, so that
-    // an unloaded overhang carries exactly none.
-    std::size_t firstSupport = nodes.size(), lastSupport = 0;
+    // The shear and moment at the start of each element. The stiffness relation gives them from
+    // differences of node values, whose rounding grows as 1 / h^3 for a short element; so along a
+    // run of elements between neighbouring supports they are taken from its longest element and
+    // carried to the others by statics, which is exact across nodes without a support; a moment
+    // known at a hinge or at a pinned end of the beam then fixes the moment, and a second one the
+    // shear, by statics as well. On an overhang the shear and moment follow from the loads on it
+    // alone, from the free end, so that an unloaded overhang carries exactly none.
+    std::vector<std::size_t> supportNodes;
     for (std::size_t j = 0; j < nodes.size(); ++j) {
         if (nodes[j].support) {
-            firstSupport = std::min(firstSupport, j);
-            lastSupport = j;
+            supportNodes.push_back(j);
         }
     }
-    const std::size_t lastStation = st.size() - 1;
+    const std::size_t firstSupport = supportNodes.front(), lastSupport = supportNodes.back();
+    std::vector<std::array<Wide, 2>> startVM(elements.size());
+    const auto fromSolve = [&](std::size_t e) -> std::array<Wide, 2> {
+        const Element& el = elements[e];
+        const Node& a = nodes[e];
+        const Node& b = nodes[e + 1];
+        const Wide A = d[a.right] + el.load[T] - d[b.left];
+        const Wide B = d[a.v] + d[a.right] * static_cast<Wide>(el.h) + el.load[D] - d[b.v];
+        const auto [V0, M0] = el.start(A, B);
+        return { V0, M0 };
+    };
+    // Over element e from its start, then across the node at its end.
+    const auto over = [&](std::array<Wide, 2> vm, std::size_t e) -> std::array<Wide, 2> {
+        const Element& el = elements[e];
+        return { vm[0] + el.load[V], vm[1] + vm[0] * el.h + el.load[M] };
+    };
+    const auto acrossNode = [&](std::array<Wide, 2> vm, std::size_t j) -> std::array<Wide, 2> {
+        return { vm[0] - st[nodes[j].station].force, vm[1] - st[nodes[j].station].couple };
+    };
+    {
+        std::array<Wide, 2> vm { 0, 0 };
+        for (std::size_t e = 0; e < firstSupport; ++e) {
+            vm = acrossNode(vm, e);
+            startVM[e] = vm;
+            vm = over(vm, e);
+        }
+    }
+    const auto pinnedEnd = [&](const Node& n) {
+        return n.support && n.support->kind != SupportKind::Fixed && !n.support->kr && (n.x == 0 || n.x == L);
+    };
+    for (std::size_t k = 0; k + 1 < supportNodes.size(); ++k) {
+        const std::size_t first = supportNodes[k], last = supportNodes[k + 1] - 1;
+        std::size_t best = first;
+        for (std::size_t e = first; e <= last; ++e) {
+            if (elements[e].h > elements[best].h) {
+                best = e;
+            }
+        }
+        // Back from the longest element to the start of the run.
+        std::array<Wide, 2> vm = fromSolve(best);
+        for (std::size_t e = best; e-- > first;) {
+            vm = { vm[0] + st[nodes[e + 1].station].force, vm[1] + st[nodes[e + 1].station].couple };
+            const Wide V0 = vm[0] - elements[e].load[V];
+            vm = { V0, vm[1] - V0 * elements[e].h - elements[e].load[M] };
+        }
+        // The moments known along the run, at their places; the first and the last of them count.
+        struct Known {
+            Wide x = 0, trial = 0, value = 0;
+        };
+        std::vector<Known> known;
+        const auto runAlong = [&](std::array<Wide, 2> start, bool store) {
+            known.clear();
+            std::array<Wide, 2> at = start;
+            for (std::size_t e = first; e <= last; ++e) {
+                const Node& a = nodes[e];
+                if (e > first) {
+                    at = acrossNode(at, e);
+                }
+                if (a.hinge) {
+                    known.push_back({ a.x, at[1], 0 });
+                } else if (e == first && pinnedEnd(a) && a.x == 0) {
+                    known.push_back({ a.x, at[1], -st[a.station].couple });
+                }
+                if (store) {
+                    startVM[e] = at;
+                }
+                at = over(at, e);
+            }
+            const Node& b = nodes[last + 1];
+            if (b.hinge) {
+                known.push_back({ b.x, at[1], 0 });
+            } else if (pinnedEnd(b) && b.x == L) {
+                known.push_back({ b.x, at[1], st[b.station].couple });
+            }
+        };
+        runAlong(vm, false);
+        const Wide x0 = nodes[first].x;
+        if (known.size() >= 2) {
+            const Known& p = known.front();
+            const Known& q = known.back();
+            const Wide dV = ((q.value - q.trial) - (p.value - p.trial)) / (q.x - p.x);
+            vm[0] += dV;
+            vm[1] += (p.value - p.trial) - dV * (p.x - x0);
+        } else if (known.size() == 1) {
+            vm[1] += known.front().value - known.front().trial;
+        }
+        runAlong(vm, true);
+        // Where the moment is known at an element's start it is taken as it is.
+        for (std::size_t e = first; e <= last; ++e) {
+            if (nodes[e].hinge) {
+                startVM[e][1] = 0;
+            } else if (e == first && pinnedEnd(nodes[e]) && nodes[e].x == 0) {
+                startVM[e][1] = -st[nodes[e].station].couple;
+            }
+        }
+    }
     // From the free end at B back to the last support: the shear and moment at each stretch's start.
+    const std::size_t lastStation = st.size() - 1;
     std::vector<std::array<double, 2>> backward(st.size());
     {
         double Ve = st[lastStation].force, Me = st[lastStation].couple;
@@ -320,50 +566,13 @@ void Solver::stiffness(Solution& sol)
             Me = Ms + st[i].couple;
         }
     }
-    const auto knownMoment = [&](const Node& n, bool atStart) -> std::optional<double> {
-        if (n.hinge) {
-            return 0.0;
-        }
-        if (n.support && n.support->kind != SupportKind::Fixed && !n.support->kr) {
-            if (n.x == 0 && atStart) {
-                return -st[n.station].couple;
-            }
-            if (n.x == L && !atStart) {
-                return st[n.station].couple;
-            }
-        }
-        return std::nullopt;
-    };
+
     sol.m_pieces.reserve(st.size() - 1);
-    State running {};
     for (std::size_t e = 0; e < elements.size(); ++e) {
-        const Element& el = elements[e];
         const Node& a = nodes[e];
         const Node& b = nodes[e + 1];
-        const double h = el.h, EI = el.EI;
-        State s {};
-        s[T] = d[a.right];
-        s[D] = d[a.v];
-        if (e < firstSupport) {
-            running = across(running, st[a.station]);
-            s[V] = running[V];
-            s[M] = running[M];
-        } else if (e < lastSupport) {
-            const double A = d[a.right] + el.load[T] - d[b.left];
-            const double B = d[a.v] + d[a.right] * h + el.load[D] - d[b.v];
-            s[M] = EI * (-2 * A / h + 6 * B / (h * h));
-            s[V] = EI * (6 * A / (h * h) - 12 * B / (h * h * h));
-            const std::optional<double> start = knownMoment(a, true);
-            const std::optional<double> end = knownMoment(b, false);
-            if (start) {
-                s[M] = *start;
-            }
-            if (start && end) {
-                s[V] = (*end - s[M] - el.load[M]) / h;
-            } else if (end) {
-                s[M] = *end - el.load[M] - s[V] * h;
-            }
-        }
+        State s { static_cast<double>(startVM[e][0]), static_cast<double>(startVM[e][1]),
+            static_cast<double>(d[a.right]), static_cast<double>(d[a.v]) };
         for (std::size_t i = a.station; i < b.station; ++i) {
             if (i > a.station) {
                 s = across(s, st[i]);
@@ -373,10 +582,9 @@ void Solver::stiffness(Solution& sol)
                 s[M] = backward[i][1];
             }
             const Piece& piece =
-                sol.m_pieces.emplace_back(pieceOf(st[i].x, st[i + 1].x, s, st[i].q0, st[i].q1, EI));
+                sol.m_pieces.emplace_back(pieceOf(st[i].x, st[i + 1].x, s, st[i].q0, st[i].q1, EIof[i]));
             s = endOf(piece);
         }
-        running = s;
     }
 }
 
