@@ -1,8 +1,10 @@
 // The batch reader with any bytes as its file: the first byte chooses CSV
-// or JSON lines and one or two threads, the rest is the file. The run ends
+// or JSON lines out, one or two threads, and the reader of the one-load CSV
+// or of one beam object a line; the rest is the file. The run ends
 // with exit status 0, 1 or 2; every output line after a CSV header starts
 // with its line number, and the numbers rise; every JSON line is one object
 // whose "line" rises; no NUL byte reaches the output.
+#include "cli/anybeam.h"
 #include "cli/batch.h"
 
 #include <QJsonDocument>
@@ -45,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.json = (data[0] & 1) != 0;
     options.jobs = (data[0] & 2) != 0 ? 2 : 1;
     options.quiet = (data[0] & 4) != 0;
+    const bool beams = (data[0] & 8) != 0;
+    if (beams) {
+        options.json = true; // every line of a beam batch is JSON
+    }
     std::FILE* in = std::tmpfile();
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
@@ -53,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::fwrite(data + 1, 1, size - 1, in);
     std::rewind(in);
-    const cli::ExitStatus status = cli::runBatch(in, "fuzz.csv", out, err, options);
+    const cli::ExitStatus status = beams ? cli::runBeamLines(in, "fuzz.jsonl", out, err, QString())
+                                         : cli::runBatch(in, "fuzz.csv", out, err, options);
     const std::string output = drain(out);
     std::fclose(in);
     std::fclose(out);

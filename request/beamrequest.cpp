@@ -50,6 +50,31 @@ QString number(double v)
     return QString::fromLatin1(shortestNumber(v));
 }
 
+// A key of the file as an item names it: control characters as U+FFFD, at
+// most 40 characters.
+QString keyText(const QString& key)
+{
+    QString shown;
+    for (const QChar c : key) {
+        const QChar::Category kind = c.category();
+        const bool breaks = kind == QChar::Other_Control || kind == QChar::Separator_Line
+            || kind == QChar::Separator_Paragraph;
+        shown += breaks ? QChar(0xFFFD) : c;
+    }
+    if (shown.size() > 40) {
+        shown.truncate(shown.at(39).isHighSurrogate() ? 39 : 40);
+        shown += QStringLiteral("…");
+    }
+    return shown;
+}
+
+// A text of the file as a reason quotes it: on one line (a control
+// character stands as U+FFFD) and at most 40 characters, then an ellipsis.
+QString quoted(const QString& text)
+{
+    return QLatin1Char('\'') + keyText(text) + QLatin1Char('\'');
+}
+
 // One object of the JSON being read: its keys against the ones it may hold,
 // its members by kind, and where it stands ("loads[2]") for the items.
 class Reader {
@@ -74,8 +99,8 @@ public:
             if (!listed) {
                 const QString where = m_place.isEmpty() ? QStringLiteral("the beam file") : m_place;
                 return BeamRefusal {
-                    QStringLiteral("%1 has a key that is not known: '%2'").arg(where, it.key()),
-                    item(it.key())
+                    QStringLiteral("%1 has a key that is not known: %2").arg(where, quoted(it.key())),
+                    item(keyText(it.key()))
                 };
             }
         }
@@ -185,7 +210,7 @@ std::optional<BeamRefusal> readSupport(const QJsonObject& o, const QString& plac
     const std::optional<SupportType> t = supportTypeNamed(type);
     if (!t) {
         return BeamRefusal {
-            QStringLiteral("%1: the type '%2' is not known: pin, fixed or spring").arg(place, type),
+            QStringLiteral("%1: the type %2 is not known: pin, fixed or spring").arg(place, quoted(type)),
             r.item("type")
         };
     }
@@ -215,9 +240,8 @@ std::optional<BeamRefusal> readLoad(const QJsonObject& o, const QString& place, 
     }
     const std::optional<LoadType> t = loadTypeNamed(type);
     if (!t) {
-        return BeamRefusal { QStringLiteral(
-                                 "%1: the type '%2' is not known: point, uniform, linear or couple")
-                                 .arg(place, type),
+        return BeamRefusal { QStringLiteral("%1: the type %2 is not known: point, uniform, linear or couple")
+                                 .arg(place, quoted(type)),
             r.item("type") };
     }
     l.type = *t;
@@ -240,8 +264,8 @@ std::optional<BeamRefusal> readLoad(const QJsonObject& o, const QString& place, 
                 keys.begin(), keys.end(), [&](const char* k) { return it.key() == QLatin1String(k); });
         if (!known) {
             return BeamRefusal {
-                QStringLiteral("%1 (%2) has a key that is not known: '%3'").arg(place, type, it.key()),
-                r.item(it.key())
+                QStringLiteral("%1 (%2) has a key that is not known: %3").arg(place, type, quoted(it.key())),
+                r.item(keyText(it.key()))
             };
         }
     }
@@ -399,8 +423,8 @@ std::variant<BeamRequest, BeamRefusal> beamRequestFromJson(const QJsonObject& ob
     }
     b.unitsGiven = r.has("units");
     if (systemNamed(b.units) == nullptr) {
-        return BeamRefusal { QStringLiteral("the units '%1' are not known: %2")
-                                 .arg(b.units, beamUnitSystems().join(QStringLiteral(", "))),
+        return BeamRefusal { QStringLiteral("the units %1 are not known: %2")
+                                 .arg(quoted(b.units), beamUnitSystems().join(QStringLiteral(", "))),
             QStringLiteral("units") };
     }
     if (!r.has("beam") || !object.value(QLatin1String("beam")).isObject()) {
