@@ -3,10 +3,6 @@
 #include "cli/output.h"
 #include "request/precision.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -288,17 +284,19 @@ std::variant<request::BeamRequest, QString> quickBeamRequest(const QuickBeam& q,
 BeamFileRead readBeamBytes(const QByteArray& bytes, const QString& units, bool caseFile)
 {
     BeamFileRead out;
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        out.error = QStringLiteral("not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset + 1);
+    const request::json::Parsed parsed =
+        request::json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!parsed.value) {
+        out.error = QStringLiteral("not JSON (%1 at byte %2)")
+                        .arg(QString::fromLatin1(parsed.error))
+                        .arg(parsed.offset);
         return out;
     }
-    if (!document.isObject()) {
+    if (!parsed.value->isObject()) {
         out.error = QStringLiteral("not a beam: the JSON is not one object");
         return out;
     }
-    auto read = request::beamRequestFromJson(document.object(), caseFile);
+    auto read = request::beamRequestFromJson(*parsed.value, caseFile);
     if (auto* refused = std::get_if<request::BeamRefusal>(&read)) {
         out.refusal = *refused;
         return out;

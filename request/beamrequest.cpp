@@ -1,14 +1,17 @@
 #include "request/beamrequest.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <set>
+#include <string_view>
 
 namespace request {
 
@@ -76,51 +79,51 @@ QString quoted(const QString& text)
 }
 
 // One object of the JSON being read: its keys against the ones it may hold,
-// its members by kind, and where it stands ("loads[2]") for the items.
+// its members by kind, and where it stands ("loads[2]") for the items, which
+// are made only when something is refused.
 class Reader {
 public:
-    Reader(const QJsonObject& object, QString place)
+    Reader(const json::Value& object, std::string place)
         : m_object(object)
         , m_place(std::move(place))
     {
     }
 
-    QString item(const QString& key) const
+    QString where() const { return QString::fromStdString(m_place); }
+    QString item(std::string_view key) const
     {
-        return m_place.isEmpty() ? key : m_place + QLatin1Char('.') + key;
+        const QString k = keyText(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+        return m_place.empty() ? k : where() + QLatin1Char('.') + k;
     }
 
     // The first key that is not among the known ones.
-    std::optional<BeamRefusal> unknownKey(std::initializer_list<const char*> known) const
+    std::optional<BeamRefusal> unknownKey(
+        std::initializer_list<std::string_view> known, const QString& what) const
     {
-        for (auto it = m_object.begin(); it != m_object.end(); ++it) {
-            const bool listed = std::any_of(
-                known.begin(), known.end(), [&](const char* k) { return it.key() == QLatin1String(k); });
-            if (!listed) {
-                const QString where = m_place.isEmpty() ? QStringLiteral("the beam file") : m_place;
-                return BeamRefusal {
-                    QStringLiteral("%1 has a key that is not known: %2").arg(where, quoted(it.key())),
-                    item(keyText(it.key()))
-                };
+        for (const auto& [key, value] : m_object.members) {
+            if (std::find(known.begin(), known.end(), key) == known.end()) {
+                return BeamRefusal { QStringLiteral("%1 has a key that is not known: %2")
+                                         .arg(what, quoted(QString::fromStdString(key))),
+                    item(key) };
             }
         }
         return std::nullopt;
     }
 
-    bool has(const char* key) const { return m_object.contains(QLatin1String(key)); }
+    bool has(std::string_view key) const { return m_object.member(key) != nullptr; }
+    const json::Value* get(std::string_view key) const { return m_object.member(key); }
 
-    std::optional<BeamRefusal> number(const char* key, double& out) const
+    std::optional<BeamRefusal> number(std::string_view key, double& out) const
     {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        if (!v.isDouble()) {
-            return BeamRefusal { QStringLiteral("%1 must be a number").arg(item(QLatin1String(key))),
-                item(QLatin1String(key)) };
+        const json::Value* v = get(key);
+        if (v == nullptr || !v->isNumber()) {
+            return BeamRefusal { QStringLiteral("%1 must be a number").arg(item(key)), item(key) };
         }
-        out = v.toDouble();
+        out = v->number;
         return std::nullopt;
     }
 
-    std::optional<BeamRefusal> number(const char* key, std::optional<double>& out) const
+    std::optional<BeamRefusal> number(std::string_view key, std::optional<double>& out) const
     {
         if (!has(key)) {
             return std::nullopt;
@@ -133,90 +136,107 @@ public:
         return std::nullopt;
     }
 
-    std::optional<BeamRefusal> text(const char* key, QString& out) const
+    std::optional<BeamRefusal> text(std::string_view key, QString& out) const
     {
-        if (!has(key)) {
+        const json::Value* v = get(key);
+        if (v == nullptr) {
             return std::nullopt;
         }
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        if (!v.isString()) {
-            return BeamRefusal { QStringLiteral("%1 must be a text").arg(item(QLatin1String(key))),
-                item(QLatin1String(key)) };
+        if (!v->isString()) {
+            return BeamRefusal { QStringLiteral("%1 must be a text").arg(item(key)), item(key) };
         }
-        out = v.toString();
+        out = QString::fromStdString(v->text);
         return std::nullopt;
     }
 
-    std::optional<BeamRefusal> array(const char* key, QJsonArray& out) const
+    // A list, or none where the key is missing.
+    std::optional<BeamRefusal> array(std::string_view key, const json::Value*& out) const
     {
-        if (!has(key)) {
-            return std::nullopt;
+        out = get(key);
+        if (out != nullptr && !out->isArray()) {
+            return BeamRefusal { QStringLiteral("%1 must be a list").arg(item(key)), item(key) };
         }
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        if (!v.isArray()) {
-            return BeamRefusal { QStringLiteral("%1 must be a list").arg(item(QLatin1String(key))),
-                item(QLatin1String(key)) };
-        }
-        out = v.toArray();
         return std::nullopt;
     }
 
     // The numbers of a list.
-    std::optional<BeamRefusal> numbers(const char* key, std::vector<double>& out) const
+    std::optional<BeamRefusal> numbers(std::string_view key, std::vector<double>& out) const
     {
-        QJsonArray list;
+        const json::Value* list = nullptr;
         if (auto refused = array(key, list)) {
             return refused;
         }
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            if (!list[i].isDouble()) {
-                const QString at = item(QLatin1String(key)) + QStringLiteral("[%1]").arg(i);
+        if (list == nullptr) {
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < list->items.size(); ++i) {
+            if (!list->items[i].isNumber()) {
+                const QString at = item(key) + QStringLiteral("[%1]").arg(i);
                 return BeamRefusal { QStringLiteral("%1 must be a number").arg(at), at };
             }
-            out.push_back(list[i].toDouble());
+            out.push_back(list->items[i].number);
+        }
+        return std::nullopt;
+    }
+
+    // Each key of keys the object must hold.
+    std::optional<BeamRefusal> needs(std::initializer_list<std::string_view> keys, const QString& what) const
+    {
+        for (std::string_view key : keys) {
+            if (!has(key)) {
+                return BeamRefusal {
+                    QStringLiteral("%1 needs '%2'")
+                        .arg(what, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()))),
+                    item(key)
+                };
+            }
         }
         return std::nullopt;
     }
 
 private:
-    const QJsonObject& m_object;
-    QString m_place;
+    const json::Value& m_object;
+    std::string m_place;
 };
 
-std::optional<BeamRefusal> objectAt(
-    const QJsonArray& list, qsizetype i, const QString& place, QJsonObject& out)
+std::string placeOf(const char* list, std::size_t i)
 {
-    if (!list[i].isObject()) {
-        return BeamRefusal { QStringLiteral("%1 must be an object").arg(place), place };
-    }
-    out = list[i].toObject();
-    return std::nullopt;
+    return std::string(list) + '[' + std::to_string(i) + ']';
 }
 
-std::optional<BeamRefusal> readSupport(const QJsonObject& o, const QString& place, SupportRequest& s)
+std::optional<BeamRefusal> notAnObject(const json::Value& v, const std::string& place)
+{
+    if (v.isObject()) {
+        return std::nullopt;
+    }
+    const QString at = QString::fromStdString(place);
+    return BeamRefusal { QStringLiteral("%1 must be an object").arg(at), at };
+}
+
+std::optional<BeamRefusal> readSupport(const json::Value& o, const std::string& place, SupportRequest& s)
 {
     const Reader r(o, place);
-    if (auto refused = r.unknownKey({ "at", "type", "k", "kr", "settlement" })) {
+    if (auto refused = r.unknownKey({ "at", "type", "k", "kr", "settlement" }, r.where())) {
         return refused;
     }
-    QString type;
     if (!r.has("type")) {
-        return BeamRefusal { QStringLiteral("%1 needs a type: pin, fixed or spring").arg(place),
+        return BeamRefusal { QStringLiteral("%1 needs a type: pin, fixed or spring").arg(r.where()),
             r.item("type") };
     }
+    QString type;
     if (auto refused = r.text("type", type)) {
         return refused;
     }
     const std::optional<SupportType> t = supportTypeNamed(type);
     if (!t) {
         return BeamRefusal {
-            QStringLiteral("%1: the type %2 is not known: pin, fixed or spring").arg(place, quoted(type)),
+            QStringLiteral("%1: the type %2 is not known: pin, fixed or spring").arg(r.where(), quoted(type)),
             r.item("type")
         };
     }
     s.type = *t;
     if (!r.has("at")) {
-        return BeamRefusal { QStringLiteral("%1 needs its place 'at'").arg(place), r.item("at") };
+        return BeamRefusal { QStringLiteral("%1 needs its place 'at'").arg(r.where()), r.item("at") };
     }
     for (auto refused : { r.number("at", s.at), r.number("k", s.k), r.number("kr", s.kr),
              r.number("settlement", s.settlement) }) {
@@ -227,70 +247,60 @@ std::optional<BeamRefusal> readSupport(const QJsonObject& o, const QString& plac
     return std::nullopt;
 }
 
-std::optional<BeamRefusal> readLoad(const QJsonObject& o, const QString& place, LoadRequest& l)
+std::optional<BeamRefusal> readLoad(const json::Value& o, const std::string& place, LoadRequest& l)
 {
     const Reader r(o, place);
-    QString type;
     if (!r.has("type")) {
-        return BeamRefusal { QStringLiteral("%1 needs a type: point, uniform, linear or couple").arg(place),
-            r.item("type") };
+        return BeamRefusal {
+            QStringLiteral("%1 needs a type: point, uniform, linear or couple").arg(r.where()), r.item("type")
+        };
     }
+    QString type;
     if (auto refused = r.text("type", type)) {
         return refused;
     }
     const std::optional<LoadType> t = loadTypeNamed(type);
     if (!t) {
         return BeamRefusal { QStringLiteral("%1: the type %2 is not known: point, uniform, linear or couple")
-                                 .arg(place, quoted(type)),
+                                 .arg(r.where(), quoted(type)),
             r.item("type") };
     }
     l.type = *t;
-    std::vector<const char*> keys;
+    const QString what = r.where() + QStringLiteral(" (") + type + QLatin1Char(')');
+    std::optional<BeamRefusal> refused;
     switch (l.type) {
     case LoadType::Point:
     case LoadType::Couple:
-        keys = { "value", "at" };
-        break;
-    case LoadType::Uniform:
-        keys = { "value", "from", "to" };
-        break;
-    case LoadType::Linear:
-        keys = { "w1", "w2", "from", "to" };
-        break;
-    }
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        const bool known = it.key() == QLatin1String("type")
-            || std::any_of(
-                keys.begin(), keys.end(), [&](const char* k) { return it.key() == QLatin1String(k); });
-        if (!known) {
-            return BeamRefusal {
-                QStringLiteral("%1 (%2) has a key that is not known: %3").arg(place, type, quoted(it.key())),
-                r.item(keyText(it.key()))
-            };
-        }
-    }
-    for (const char* key : keys) {
-        if (!r.has(key)) {
-            return BeamRefusal { QStringLiteral("%1 (%2) needs '%3'").arg(place, type, QLatin1String(key)),
-                r.item(QLatin1String(key)) };
-        }
-    }
-    const auto read = [&](const char* key, double& out) -> std::optional<BeamRefusal> {
-        return r.has(key) ? r.number(key, out) : std::nullopt;
-    };
-    for (auto refused : { read("value", l.value), read("w1", l.w1), read("w2", l.w2), read("at", l.at),
-             read("from", l.from), read("to", l.to) }) {
-        if (refused) {
+        if ((refused = r.unknownKey({ "type", "value", "at" }, what))
+            || (refused = r.needs({ "value", "at" }, what)) || (refused = r.number("value", l.value))
+            || (refused = r.number("at", l.at))) {
             return refused;
         }
+        break;
+    case LoadType::Uniform:
+        if ((refused = r.unknownKey({ "type", "value", "from", "to" }, what))
+            || (refused = r.needs({ "value", "from", "to" }, what)) || (refused = r.number("value", l.value))
+            || (refused = r.number("from", l.from)) || (refused = r.number("to", l.to))) {
+            return refused;
+        }
+        break;
+    case LoadType::Linear:
+        if ((refused = r.unknownKey({ "type", "w1", "w2", "from", "to" }, what))
+            || (refused = r.needs({ "w1", "w2", "from", "to" }, what)) || (refused = r.number("w1", l.w1))
+            || (refused = r.number("w2", l.w2)) || (refused = r.number("from", l.from))
+            || (refused = r.number("to", l.to))) {
+            return refused;
+        }
+        break;
     }
     return std::nullopt;
 }
 
-std::optional<BeamRefusal> readBeam(const QJsonObject& o, BeamRequest& b)
+std::optional<BeamRefusal> readBeam(const json::Value& o, BeamRequest& b)
 {
-    const Reader r(o, QStringLiteral("beam"));
-    if (auto refused = r.unknownKey({ "length", "EI", "E", "I", "segments", "supports", "hinges" })) {
+    const Reader r(o, "beam");
+    if (auto refused =
+            r.unknownKey({ "length", "EI", "E", "I", "segments", "supports", "hinges" }, r.where())) {
         return refused;
     }
     if (!r.has("length")) {
@@ -302,51 +312,107 @@ std::optional<BeamRefusal> readBeam(const QJsonObject& o, BeamRequest& b)
             return refused;
         }
     }
-    QJsonArray segments;
+    const json::Value* segments = nullptr;
     if (auto refused = r.array("segments", segments)) {
         return refused;
     }
-    for (qsizetype i = 0; i < segments.size(); ++i) {
-        const QString place = QStringLiteral("beam.segments[%1]").arg(i);
-        QJsonObject so;
-        if (auto refused = objectAt(segments, i, place, so)) {
+    for (std::size_t i = 0; segments != nullptr && i < segments->items.size(); ++i) {
+        const std::string place = placeOf("beam.segments", i);
+        const json::Value& so = segments->items[i];
+        if (auto refused = notAnObject(so, place)) {
             return refused;
         }
         const Reader sr(so, place);
-        if (auto refused = sr.unknownKey({ "from", "to", "EI" })) {
-            return refused;
-        }
         SegmentRequest s;
-        for (const char* key : { "from", "to", "EI" }) {
-            if (!sr.has(key)) {
-                return BeamRefusal { QStringLiteral("%1 needs '%2'").arg(place, QLatin1String(key)),
-                    sr.item(QLatin1String(key)) };
-            }
-        }
-        for (auto refused : { sr.number("from", s.from), sr.number("to", s.to), sr.number("EI", s.EI) }) {
-            if (refused) {
-                return refused;
-            }
+        std::optional<BeamRefusal> refused;
+        if ((refused = sr.unknownKey({ "from", "to", "EI" }, sr.where()))
+            || (refused = sr.needs({ "from", "to", "EI" }, sr.where()))
+            || (refused = sr.number("from", s.from)) || (refused = sr.number("to", s.to))
+            || (refused = sr.number("EI", s.EI))) {
+            return refused;
         }
         b.segments.push_back(s);
     }
-    QJsonArray supports;
+    const json::Value* supports = nullptr;
     if (auto refused = r.array("supports", supports)) {
         return refused;
     }
-    for (qsizetype i = 0; i < supports.size(); ++i) {
-        const QString place = QStringLiteral("supports[%1]").arg(i);
-        QJsonObject so;
-        if (auto refused = objectAt(supports, i, place, so)) {
+    for (std::size_t i = 0; supports != nullptr && i < supports->items.size(); ++i) {
+        const std::string place = placeOf("supports", i);
+        if (auto refused = notAnObject(supports->items[i], place)) {
             return refused;
         }
         SupportRequest s;
-        if (auto refused = readSupport(so, place, s)) {
+        if (auto refused = readSupport(supports->items[i], place, s)) {
             return refused;
         }
         b.supports.push_back(s);
     }
     return std::nullopt;
+}
+
+std::variant<BeamRequest, BeamRefusal> readRequest(const json::Value& object, bool caseFile)
+{
+    BeamRequest b;
+    const Reader r(object, std::string());
+    if (auto refused = r.unknownKey(
+            { "format", "version", "project", "title", "engineer", "note", "units", "beam", "loads", "at" },
+            QStringLiteral("the beam file"))) {
+        return *refused;
+    }
+    if (caseFile || r.has("format")) {
+        const json::Value* format = r.get("format");
+        if (format == nullptr || !format->isString() || format->text != "spanlet-case") {
+            return BeamRefusal { QStringLiteral(
+                                     "this is not a Spanlet case: its format is not \"spanlet-case\""),
+                QStringLiteral("format") };
+        }
+    }
+    if (caseFile || r.has("version")) {
+        const json::Value* version = r.get("version");
+        if (version == nullptr || !version->isNumber() || version->number != 2) {
+            return BeamRefusal { QStringLiteral("a beam of this form is version 2"),
+                QStringLiteral("version") };
+        }
+    }
+    for (auto refused :
+        { r.text("project", b.project), r.text("title", b.title), r.text("engineer", b.engineer),
+            r.text("note", b.note), r.text("units", b.units), r.numbers("at", b.at) }) {
+        if (refused) {
+            return *refused;
+        }
+    }
+    b.unitsGiven = r.has("units");
+    if (systemNamed(b.units) == nullptr) {
+        return BeamRefusal { QStringLiteral("the units %1 are not known: %2")
+                                 .arg(quoted(b.units), beamUnitSystems().join(QStringLiteral(", "))),
+            QStringLiteral("units") };
+    }
+    const json::Value* beam = r.get("beam");
+    if (beam == nullptr || !beam->isObject()) {
+        return BeamRefusal { QStringLiteral(
+                                 "the beam file needs its beam: an object with its length, EI and supports"),
+            QStringLiteral("beam") };
+    }
+    if (auto refused = readBeam(*beam, b)) {
+        return *refused;
+    }
+    const json::Value* loads = nullptr;
+    if (auto refused = r.array("loads", loads)) {
+        return *refused;
+    }
+    for (std::size_t i = 0; loads != nullptr && i < loads->items.size(); ++i) {
+        const std::string place = placeOf("loads", i);
+        if (auto refused = notAnObject(loads->items[i], place)) {
+            return *refused;
+        }
+        LoadRequest l;
+        if (auto refused = readLoad(loads->items[i], place, l)) {
+            return *refused;
+        }
+        b.loads.push_back(l);
+    }
+    return b;
 }
 
 } // namespace
@@ -394,64 +460,18 @@ QStringList beamUnitSystems()
 
 std::variant<BeamRequest, BeamRefusal> beamRequestFromJson(const QJsonObject& object, bool caseFile)
 {
-    BeamRequest b;
-    const Reader r(object, QString());
-    if (auto refused = r.unknownKey({ "format", "version", "project", "title", "engineer", "note", "units",
-            "beam", "loads", "at" })) {
-        return *refused;
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    json::Parsed parsed =
+        json::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    if (!parsed.value) {
+        return BeamRefusal { QStringLiteral("the beam file is not JSON"), QStringLiteral("beam") };
     }
-    if (caseFile || r.has("format")) {
-        if (object.value(QLatin1String("format")) != QJsonValue(QStringLiteral("spanlet-case"))) {
-            return BeamRefusal { QStringLiteral(
-                                     "this is not a Spanlet case: its format is not \"spanlet-case\""),
-                QStringLiteral("format") };
-        }
-    }
-    if (caseFile || r.has("version")) {
-        const QJsonValue v = object.value(QLatin1String("version"));
-        if (!v.isDouble() || v.toDouble() != 2) {
-            return BeamRefusal { QStringLiteral("a beam of this form is version 2"),
-                QStringLiteral("version") };
-        }
-    }
-    for (auto refused :
-        { r.text("project", b.project), r.text("title", b.title), r.text("engineer", b.engineer),
-            r.text("note", b.note), r.text("units", b.units), r.numbers("at", b.at) }) {
-        if (refused) {
-            return *refused;
-        }
-    }
-    b.unitsGiven = r.has("units");
-    if (systemNamed(b.units) == nullptr) {
-        return BeamRefusal { QStringLiteral("the units %1 are not known: %2")
-                                 .arg(quoted(b.units), beamUnitSystems().join(QStringLiteral(", "))),
-            QStringLiteral("units") };
-    }
-    if (!r.has("beam") || !object.value(QLatin1String("beam")).isObject()) {
-        return BeamRefusal { QStringLiteral(
-                                 "the beam file needs its beam: an object with its length, EI and supports"),
-            QStringLiteral("beam") };
-    }
-    if (auto refused = readBeam(object.value(QLatin1String("beam")).toObject(), b)) {
-        return *refused;
-    }
-    QJsonArray loads;
-    if (auto refused = r.array("loads", loads)) {
-        return *refused;
-    }
-    for (qsizetype i = 0; i < loads.size(); ++i) {
-        const QString place = QStringLiteral("loads[%1]").arg(i);
-        QJsonObject lo;
-        if (auto refused = objectAt(loads, i, place, lo)) {
-            return *refused;
-        }
-        LoadRequest l;
-        if (auto refused = readLoad(lo, place, l)) {
-            return *refused;
-        }
-        b.loads.push_back(l);
-    }
-    return b;
+    return readRequest(*parsed.value, caseFile);
+}
+
+std::variant<BeamRequest, BeamRefusal> beamRequestFromJson(const json::Value& object, bool caseFile)
+{
+    return readRequest(object, caseFile);
 }
 
 QJsonObject toJson(const BeamRequest& b)
@@ -545,7 +565,7 @@ bool positiveFinite(double v)
 // checks (the mechanism among them) follow in build.
 std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
 {
-    const QString L = number(b.length);
+    const auto L = [&b] { return number(b.length); };
     if (!positiveFinite(b.length)) {
         return BeamRefusal { QStringLiteral("the length must be a positive finite number"),
             QStringLiteral("beam.length") };
@@ -589,44 +609,45 @@ std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
     }
     const auto within = [&](double x) { return std::isfinite(x) && x >= 0 && x <= b.length; };
     const auto outside = [&](double x, const QString& what) {
-        return x < 0 ? QStringLiteral("%1 x = %2 lies before the beam's start x = 0").arg(what, number(x))
-                     : QStringLiteral("%1 x = %2 lies beyond the beam's end L = %3").arg(what, number(x), L);
+        return x < 0
+            ? QStringLiteral("%1 x = %2 lies before the beam's start x = 0").arg(what, number(x))
+            : QStringLiteral("%1 x = %2 lies beyond the beam's end L = %3").arg(what, number(x), L());
     };
     for (std::size_t i = 0; i < b.supports.size(); ++i) {
         const SupportRequest& s = b.supports[i];
-        const QString name = QStringLiteral("support %1: ").arg(i + 1);
-        const QString item = QStringLiteral("supports[%1]").arg(i);
+        const auto name = [i] { return QStringLiteral("support %1: ").arg(i + 1); };
+        const auto item = [i] { return QStringLiteral("supports[%1]").arg(i); };
         if (!within(s.at)) {
-            return BeamRefusal { name + outside(s.at, QStringLiteral("its place")),
-                item + QStringLiteral(".at") };
+            return BeamRefusal { name() + outside(s.at, QStringLiteral("its place")),
+                item() + QStringLiteral(".at") };
         }
         if (s.type == SupportType::Spring && !s.k) {
-            return BeamRefusal { name + QStringLiteral("a spring needs its stiffness k"),
-                item + QStringLiteral(".k") };
+            return BeamRefusal { name() + QStringLiteral("a spring needs its stiffness k"),
+                item() + QStringLiteral(".k") };
         }
         if (s.k && s.type != SupportType::Spring) {
-            return BeamRefusal { name + QStringLiteral("k belongs to a spring"),
-                item + QStringLiteral(".k") };
+            return BeamRefusal { name() + QStringLiteral("k belongs to a spring"),
+                item() + QStringLiteral(".k") };
         }
         if (s.k && !positiveFinite(*s.k)) {
-            return BeamRefusal { name + QStringLiteral("k must be a positive finite number"),
-                item + QStringLiteral(".k") };
+            return BeamRefusal { name() + QStringLiteral("k must be a positive finite number"),
+                item() + QStringLiteral(".k") };
         }
         if (s.kr && s.type == SupportType::Fixed) {
-            return BeamRefusal { name + QStringLiteral("a fixed support does not turn: give it no kr"),
-                item + QStringLiteral(".kr") };
+            return BeamRefusal { name() + QStringLiteral("a fixed support does not turn: give it no kr"),
+                item() + QStringLiteral(".kr") };
         }
         if (s.kr && !positiveFinite(*s.kr)) {
-            return BeamRefusal { name + QStringLiteral("kr must be a positive finite number"),
-                item + QStringLiteral(".kr") };
+            return BeamRefusal { name() + QStringLiteral("kr must be a positive finite number"),
+                item() + QStringLiteral(".kr") };
         }
         if (s.settlement && s.type == SupportType::Spring) {
-            return BeamRefusal { name + QStringLiteral("a settlement belongs on a pin or a fixed support"),
-                item + QStringLiteral(".settlement") };
+            return BeamRefusal { name() + QStringLiteral("a settlement belongs on a pin or a fixed support"),
+                item() + QStringLiteral(".settlement") };
         }
         if (s.settlement && !std::isfinite(*s.settlement)) {
-            return BeamRefusal { name + QStringLiteral("the settlement must be a finite number"),
-                item + QStringLiteral(".settlement") };
+            return BeamRefusal { name() + QStringLiteral("the settlement must be a finite number"),
+                item() + QStringLiteral(".settlement") };
         }
     }
     for (std::size_t i = 0; i < b.hinges.size(); ++i) {
@@ -636,44 +657,44 @@ std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
                                      "hinge %1 at x = %2 is not inside the beam: a hinge lies strictly "
                                      "between x = 0 and L = %3")
                                      .arg(i + 1)
-                                     .arg(number(h), L),
+                                     .arg(number(h), L()),
                 QStringLiteral("beam.hinges[%1]").arg(i) };
         }
     }
     for (std::size_t i = 0; i < b.loads.size(); ++i) {
         const LoadRequest& l = b.loads[i];
-        const QString name = QStringLiteral("load %1: ").arg(i + 1);
-        const QString item = QStringLiteral("loads[%1]").arg(i);
+        const auto name = [i] { return QStringLiteral("load %1: ").arg(i + 1); };
+        const auto item = [i] { return QStringLiteral("loads[%1]").arg(i); };
         const bool distributed = l.type == LoadType::Uniform || l.type == LoadType::Linear;
         for (const auto& [value, key] : distributed&& l.type == LoadType::Linear
                 ? std::vector<std::pair<double, const char*>> { { l.w1, "w1" }, { l.w2, "w2" } }
                 : std::vector<std::pair<double, const char*>> { { l.value, "value" } }) {
             if (!std::isfinite(value)) {
-                return BeamRefusal { name
+                return BeamRefusal { name()
                         + QStringLiteral("%1 must be a finite number").arg(QLatin1String(key)),
-                    item + QLatin1Char('.') + QLatin1String(key) };
+                    item() + QLatin1Char('.') + QLatin1String(key) };
             }
         }
         if (!distributed) {
             if (!within(l.at)) {
-                return BeamRefusal { name + outside(l.at, QStringLiteral("its place")),
-                    item + QStringLiteral(".at") };
+                return BeamRefusal { name() + outside(l.at, QStringLiteral("its place")),
+                    item() + QStringLiteral(".at") };
             }
             continue;
         }
         if (!within(l.from)) {
-            return BeamRefusal { name + outside(l.from, QStringLiteral("its start")),
-                item + QStringLiteral(".from") };
+            return BeamRefusal { name() + outside(l.from, QStringLiteral("its start")),
+                item() + QStringLiteral(".from") };
         }
         if (!within(l.to)) {
-            return BeamRefusal { name + outside(l.to, QStringLiteral("its end")),
-                item + QStringLiteral(".to") };
+            return BeamRefusal { name() + outside(l.to, QStringLiteral("its end")),
+                item() + QStringLiteral(".to") };
         }
         if (!(l.from < l.to)) {
-            return BeamRefusal { name
+            return BeamRefusal { name()
                     + QStringLiteral("its start x = %1 is not before its end x = %2")
                           .arg(number(l.from), number(l.to)),
-                item + QStringLiteral(".from") };
+                item() + QStringLiteral(".from") };
         }
     }
     for (std::size_t i = 0; i < b.at.size(); ++i) {
@@ -863,171 +884,201 @@ Shown present(const Analysis& analysis)
     return out;
 }
 
-QByteArray shortestNumber(double v)
+namespace {
+
+// The shortest text that reads back to v into buf; "null" for a value JSON
+// cannot hold. The length written.
+std::size_t writeShortest(char* buf, std::size_t size, double v)
 {
     if (!std::isfinite(v)) {
-        return QByteArrayLiteral("null");
+        std::memcpy(buf, "null", 4);
+        return 4;
     }
     if (v == 0) {
         v = 0; // no "-0" in the output
     }
-    char buf[32];
-    const auto written = std::to_chars(buf, buf + sizeof buf, v);
-    return QByteArray(buf, static_cast<qsizetype>(written.ptr - buf));
+    return static_cast<std::size_t>(std::to_chars(buf, buf + size, v).ptr - buf);
 }
 
-namespace {
+// The JSON text of one answer, built in one buffer.
+class JsonOut {
+public:
+    JsonOut() { m_out.reserve(2048); }
 
-// A JSON text: the characters JSON needs escaped, the rest as UTF-8.
-void appendString(QByteArray& out, const QString& text)
-{
-    out += '"';
-    for (const char c : text.toUtf8()) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", u);
-            out += esc;
-        } else {
-            out += c;
-        }
+    void raw(std::string_view text) { m_out += text; }
+    void raw(char c) { m_out += c; }
+
+    void key(std::string_view name)
+    {
+        m_out += '"';
+        m_out += name;
+        m_out += "\":";
     }
-    out += '"';
-}
 
-void appendNumber(QByteArray& out, const char* key, double v)
-{
-    out += '"';
-    out += key;
-    out += "\":";
-    out += shortestNumber(v);
-}
+    void number(double v)
+    {
+        char buf[32];
+        m_out.append(buf, writeShortest(buf, sizeof buf, v));
+    }
 
-void appendExtreme(QByteArray& out, const char* key, const ShownExtreme& e)
-{
-    out += '"';
-    out += key;
-    out += "\":{";
-    appendNumber(out, "value", e.value);
-    out += ',';
-    appendNumber(out, "x", e.x);
-    out += ',';
-    appendNumber(out, "to", e.to);
-    out += '}';
-}
+    void number(std::string_view name, double v)
+    {
+        key(name);
+        number(v);
+    }
 
-void appendExtremes(QByteArray& out, const char* key, const ShownExtremes& e)
-{
-    out += '"';
-    out += key;
-    out += "\":{";
-    appendExtreme(out, "max", e.max);
-    out += ',';
-    appendExtreme(out, "min", e.min);
-    out += '}';
-}
+    // A JSON text: the characters JSON needs escaped, the rest as UTF-8.
+    void string(const QString& text)
+    {
+        m_out += '"';
+        for (const char c : text.toUtf8()) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                m_out += '\\';
+                m_out += c;
+            } else if (u < 0x20) {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04x", u);
+                m_out += esc;
+            } else {
+                m_out += c;
+            }
+        }
+        m_out += '"';
+    }
 
-void appendLimits(QByteArray& out, const char* key, const ShownLimits& l)
-{
-    out += '"';
-    out += key;
-    out += "\":{";
-    appendNumber(out, "left", l.left);
-    out += ',';
-    appendNumber(out, "right", l.right);
-    out += '}';
-}
+    void extreme(std::string_view name, const ShownExtreme& e)
+    {
+        key(name);
+        raw('{');
+        number("value", e.value);
+        raw(',');
+        number("x", e.x);
+        raw(',');
+        number("to", e.to);
+        raw('}');
+    }
+
+    void extremes(std::string_view name, const ShownExtremes& e)
+    {
+        key(name);
+        raw('{');
+        extreme("max", e.max);
+        raw(',');
+        extreme("min", e.min);
+        raw('}');
+    }
+
+    void limits(std::string_view name, const ShownLimits& l)
+    {
+        key(name);
+        raw('{');
+        number("left", l.left);
+        raw(',');
+        number("right", l.right);
+        raw('}');
+    }
+
+    QByteArray bytes() const { return QByteArray(m_out.data(), static_cast<qsizetype>(m_out.size())); }
+
+private:
+    std::string m_out;
+};
 
 } // namespace
 
+QByteArray shortestNumber(double v)
+{
+    char buf[32];
+    return QByteArray(buf, static_cast<qsizetype>(writeShortest(buf, sizeof buf, v)));
+}
+
 QByteArray toJson(const Shown& shown, const QByteArray& extra)
 {
-    QByteArray out;
-    out.reserve(1024);
-    out += '{';
-    out += extra;
-    out += "\"status\":\"ok\",\"units\":{";
-    const std::pair<const char*, const QString*> units[] = { { "force", &shown.units.force },
+    JsonOut out;
+    out.raw('{');
+    out.raw(std::string_view(extra.constData(), static_cast<std::size_t>(extra.size())));
+    out.raw("\"status\":\"ok\",\"units\":{");
+    const std::pair<std::string_view, const QString*> units[] = { { "force", &shown.units.force },
         { "length", &shown.units.length }, { "moment", &shown.units.moment }, { "slope", &shown.units.slope },
         { "deflection", &shown.units.deflection } };
     for (std::size_t i = 0; i < std::size(units); ++i) {
-        out += i == 0 ? "\"" : ",\"";
-        out += units[i].first;
-        out += "\":";
-        appendString(out, *units[i].second);
+        if (i > 0) {
+            out.raw(',');
+        }
+        out.key(units[i].first);
+        out.string(*units[i].second);
     }
-    out += "},\"supports\":[";
+    out.raw("},\"supports\":[");
     for (std::size_t i = 0; i < shown.supports.size(); ++i) {
         const ShownSupport& s = shown.supports[i];
-        out += i == 0 ? "{" : ",{";
-        appendNumber(out, "at", s.at);
-        out += ",\"type\":";
-        appendString(out, supportTypeName(s.type));
-        out += ',';
-        appendNumber(out, "force", s.force);
-        out += ',';
-        appendNumber(out, "moment", s.moment);
-        out += ',';
+        out.raw(i == 0 ? "{" : ",{");
+        out.number("at", s.at);
+        out.raw(",\"type\":");
+        out.string(supportTypeName(s.type));
+        out.raw(',');
+        out.number("force", s.force);
+        out.raw(',');
+        out.number("moment", s.moment);
+        out.raw(',');
         if (s.slope.left == s.slope.right) {
-            appendNumber(out, "slope", s.slope.right);
+            out.number("slope", s.slope.right);
         } else {
-            appendLimits(out, "slope", s.slope);
+            out.limits("slope", s.slope);
         }
-        out += '}';
+        out.raw('}');
     }
-    out += "],\"extremes\":{";
-    appendExtremes(out, "shear", shown.shear);
-    out += ',';
-    appendExtremes(out, "moment", shown.moment);
-    out += ',';
-    appendExtremes(out, "deflection", shown.deflection);
-    out += "},\"spans\":[";
+    out.raw("],\"extremes\":{");
+    out.extremes("shear", shown.shear);
+    out.raw(',');
+    out.extremes("moment", shown.moment);
+    out.raw(',');
+    out.extremes("deflection", shown.deflection);
+    out.raw("},\"spans\":[");
     for (std::size_t i = 0; i < shown.spans.size(); ++i) {
         const ShownSpan& s = shown.spans[i];
-        out += i == 0 ? "{" : ",{";
-        appendNumber(out, "from", s.from);
-        out += ',';
-        appendNumber(out, "to", s.to);
-        out += ',';
-        appendExtremes(out, "shear", s.shear);
-        out += ',';
-        appendExtremes(out, "moment", s.moment);
-        out += ',';
-        appendExtremes(out, "deflection", s.deflection);
-        out += '}';
+        out.raw(i == 0 ? "{" : ",{");
+        out.number("from", s.from);
+        out.raw(',');
+        out.number("to", s.to);
+        out.raw(',');
+        out.extremes("shear", s.shear);
+        out.raw(',');
+        out.extremes("moment", s.moment);
+        out.raw(',');
+        out.extremes("deflection", s.deflection);
+        out.raw('}');
     }
-    out += "],\"at\":[";
+    out.raw("],\"at\":[");
     for (std::size_t i = 0; i < shown.at.size(); ++i) {
         const ShownPoint& p = shown.at[i];
-        out += i == 0 ? "{" : ",{";
-        appendNumber(out, "x", p.x);
-        out += ',';
-        appendLimits(out, "shear", p.shear);
-        out += ',';
-        appendLimits(out, "moment", p.moment);
-        out += ',';
-        appendLimits(out, "slope", p.slope);
-        out += ',';
-        appendNumber(out, "deflection", p.deflection);
-        out += '}';
+        out.raw(i == 0 ? "{" : ",{");
+        out.number("x", p.x);
+        out.raw(',');
+        out.limits("shear", p.shear);
+        out.raw(',');
+        out.limits("moment", p.moment);
+        out.raw(',');
+        out.limits("slope", p.slope);
+        out.raw(',');
+        out.number("deflection", p.deflection);
+        out.raw('}');
     }
-    out += "]}";
-    return out;
+    out.raw("]}");
+    return out.bytes();
 }
 
 QByteArray toJson(const BeamRefusal& refusal, const QByteArray& extra)
 {
-    QByteArray out = "{";
-    out += extra;
-    out += "\"status\":\"refused\",\"reason\":";
-    appendString(out, refusal.reason);
-    out += ",\"item\":";
-    appendString(out, refusal.item);
-    out += '}';
-    return out;
+    JsonOut out;
+    out.raw('{');
+    out.raw(std::string_view(extra.constData(), static_cast<std::size_t>(extra.size())));
+    out.raw("\"status\":\"refused\",\"reason\":");
+    out.string(refusal.reason);
+    out.raw(",\"item\":");
+    out.string(refusal.item);
+    out.raw('}');
+    return out.bytes();
 }
 
 } // namespace request

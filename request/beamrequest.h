@@ -8,6 +8,7 @@
 // reactions positive upward; moments positive when they sag the beam.
 
 #include "beam/beam.h"
+#include "request/json.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -92,6 +93,7 @@ QStringList beamUnitSystems();
 // given to the command line may leave them out. A key the contract does not
 // know is refused by name, and so is a value of the wrong kind.
 std::variant<BeamRequest, BeamRefusal> beamRequestFromJson(const QJsonObject& object, bool caseFile);
+std::variant<BeamRequest, BeamRefusal> beamRequestFromJson(const json::Value& object, bool caseFile);
 
 // The object of a request as a case file keeps it (version 2).
 QJsonObject toJson(const BeamRequest& request);
