@@ -131,13 +131,24 @@ std::string placeText(double v, double span)
 
 void appendUtf8(std::string& out, QStringView s)
 {
-    // Room for the longest encoding (three bytes a UTF-16 unit), filled by
-    // Qt's encoder and cut back: the batch writes about fifty texts a line.
-    // The encoder writes U+FFFD for a lone surrogate.
+    // Room for the longest encoding (three bytes a UTF-16 unit). ASCII, all
+    // that numbers, formulas and most inputs hold, is copied unit by unit;
+    // from the first other unit on, Qt's encoder writes the rest, a lone
+    // surrogate as U+FFFD. The batch writes about fifty texts a line.
     const std::size_t from = out.size();
-    out.resize(from + 3 * static_cast<std::size_t>(s.size()));
-    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    char* end = encoder.appendToBuffer(out.data() + from, s);
+    const auto n = static_cast<std::size_t>(s.size());
+    out.resize(from + 3 * n);
+    char* o = out.data() + from;
+    const char16_t* u = s.utf16();
+    std::size_t i = 0;
+    for (; i < n && u[i] < 0x80; ++i) {
+        o[i] = static_cast<char>(u[i]);
+    }
+    char* end = o + i;
+    if (i < n) {
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        end = encoder.appendToBuffer(end, s.sliced(static_cast<qsizetype>(i)));
+    }
     out.resize(static_cast<std::size_t>(end - out.data()));
 }
 

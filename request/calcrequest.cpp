@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -114,7 +115,7 @@ void presentResults(CalcRecord& record, int digits)
         } else if (r.exact && !keepsThreeFigures(r.text, *r.exact)) {
             r.exactText = significantText(*r.exact, digits);
         }
-        record.setResult(q, r);
+        record.setResult(q, std::move(r));
     }
 }
 
@@ -462,9 +463,20 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     for (const auto& [l, value] : labelled) {
         out.setNumber(l, value);
         out.setEntered(l, enteredOf[static_cast<std::size_t>(l)]);
-        out.setLabelled(l,
-            readingLabel(l, out.mirrored) + QStringLiteral(" = ")
-                + text(calculate::numberText(enteredOf[static_cast<std::size_t>(l)])));
+        // readingLabel(l) " = " and the number text, ASCII all through, built
+        // in one string: the batch makes twelve of them a line.
+        const std::string number = calculate::numberText(enteredOf[static_cast<std::size_t>(l)]);
+        const char* label = name(l);
+        const bool fromB = out.mirrored && (l == Labelled::L1 || l == Labelled::x);
+        QString shownLabel;
+        shownLabel.reserve(static_cast<qsizetype>(std::strlen(label) + 10 + number.size()));
+        shownLabel.append(QLatin1String(label));
+        if (fromB) {
+            shownLabel.append(QLatin1String(" from B"));
+        }
+        shownLabel.append(QLatin1String(" = "));
+        shownLabel.append(QLatin1String(number.data(), static_cast<qsizetype>(number.size())));
+        out.setLabelled(l, std::move(shownLabel));
     }
     presentResults(out, options.digits);
     return out;
