@@ -165,6 +165,29 @@ bool looksLikeUtf16(const std::string& line)
     return oddZeros >= n / 2 - 1 || evenZeros >= n / 2 - 1;
 }
 
+// to = the text of the UTF-8 bytes, as QString::fromUtf8 reads them. ASCII
+// goes into to's own string where no one else holds it, so that a batch
+// makes no new string for each field of each line.
+void assignUtf8(QString& to, const std::string& from)
+{
+    const auto n = static_cast<qsizetype>(from.size());
+    for (const char c : from) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            to = QString::fromUtf8(from);
+            return;
+        }
+    }
+    if (to.isDetached() && to.capacity() >= n) {
+        to.resize(n);
+        char16_t* d = reinterpret_cast<char16_t*>(to.data());
+        for (qsizetype i = 0; i < n; ++i) {
+            d[i] = static_cast<unsigned char>(from[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        to = QString::fromLatin1(from.data(), n);
+    }
+}
+
 class LineComputer {
 public:
     LineComputer(const CsvHeader& header, const BatchOptions& options)
@@ -217,7 +240,11 @@ private:
         if (!tooLong && holdsNoBeam(line)) {
             return;
         }
-        Beam beam;
+        Beam& beam = beam_;
+        for (QString& text : beam.texts) {
+            text.truncate(0); // empty, keeping its string for the next field
+        }
+        beam.kept.clear();
         request::CalcRecord record;
         if (tooLong) {
             record.refusal = request::Refusal { {},
@@ -242,9 +269,11 @@ private:
             for (std::size_t c = 0; c < columnCount; ++c) {
                 const std::optional<std::size_t>& f = header_.fieldOf[c];
                 // A load or L3 left out, or left empty, reads as 0.
-                beam.texts[c] = f && !(columnMayBeLeftOut(c) && isBlank(fields_[*f]))
-                    ? QString::fromUtf8(fields_[*f])
-                    : QStringLiteral("0");
+                if (f && !(columnMayBeLeftOut(c) && isBlank(fields_[*f]))) {
+                    assignUtf8(beam.texts[c], fields_[*f]);
+                } else {
+                    beam.texts[c] = QStringLiteral("0");
+                }
             }
             for (const std::size_t f : header_.keptFields) {
                 beam.kept.push_back(QString::fromUtf8(fields_[f]));
@@ -270,6 +299,9 @@ private:
     const BatchOptions& options_;
     CsvLayout layout_;
     std::vector<std::string> fields_;
+    // The texts of the line in hand; their strings are refilled line after
+    // line rather than made anew.
+    Beam beam_;
 };
 
 // Workers take chunks in the order they are handed over and mark each done.

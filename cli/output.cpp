@@ -67,6 +67,24 @@ void appendJsonKey(std::string& out, const char* key)
 
 void appendCsvField(std::string& out, QStringView s, char delimiter)
 {
+    // Most fields are plain ASCII with nothing to quote: copied in one pass.
+    const std::size_t start = out.size();
+    const auto n = static_cast<std::size_t>(s.size());
+    out.resize(start + n);
+    char* o = out.data() + start;
+    const char16_t* u16 = s.utf16();
+    std::size_t plain = 0;
+    for (; plain < n; ++plain) {
+        const char16_t u = u16[plain];
+        if (u >= 0x80 || u == static_cast<char16_t>(delimiter) || u == u'"' || u == u'\n' || u == u'\r') {
+            break;
+        }
+        o[plain] = static_cast<char>(u);
+    }
+    if (plain == n) {
+        return;
+    }
+    out.resize(start);
     bool quoted = false;
     for (const QChar c : s) {
         const char16_t u = c.unicode();
@@ -110,6 +128,15 @@ void appendJsonNumber(std::string& out, const std::optional<double>& v)
 constexpr std::array<request::Quantity, 3> placedMaxima = { request::Quantity::Smax, request::Quantity::Mmax,
     request::Quantity::dmax };
 
+// 10^e for a whole e >= 0, exact up to 10^22 as std::pow gives it there;
+// beyond, std::pow.
+double powerOfTen(int e)
+{
+    static constexpr double exact[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+        1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+    return e <= 22 ? exact[e] : std::pow(10.0, e);
+}
+
 // A place along the beam to the figures the window shows it to, four
 // significant figures of the span, in the engine's number layout: "3.0",
 // "3.454".
@@ -119,8 +146,8 @@ std::string placeText(double v, double span)
     const int decimals = 3 - exponent;
     // Dividing by an exact power of ten gives the double nearest the rounded
     // decimal, whose shortest text is its digits.
-    double rounded = decimals >= 0 ? std::round(v * std::pow(10.0, decimals)) / std::pow(10.0, decimals)
-                                   : std::round(v / std::pow(10.0, -decimals)) * std::pow(10.0, -decimals);
+    const double scale = powerOfTen(decimals >= 0 ? decimals : -decimals);
+    double rounded = decimals >= 0 ? std::round(v * scale) / scale : std::round(v / scale) * scale;
     if (rounded == 0) {
         rounded = 0; // no "-0.0"
     }
