@@ -12,14 +12,22 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace request {
 
 namespace {
 
-QString text(const std::string& s)
+QString text(std::string_view s)
 {
-    return QString::fromStdString(s);
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The double whose number text is the shortest round-trip digits of v, as
+// valueOf reads that text back: v itself, any NaN as the quiet NaN.
+double numberOf(double v)
+{
+    return std::isnan(v) ? std::numeric_limits<double>::quiet_NaN() : v;
 }
 
 // The double behind an engine number text (shortest round-trip digits, "0",
@@ -35,9 +43,26 @@ std::optional<double> valueOf(const std::string& numberText)
     return v;
 }
 
-Result resultOf(const calculate::ValueText& vt)
+// The double behind an engine result: the number its text is the shortest
+// round-trip digits of, so the same double the text reads back as; none for
+// "---" (and an unset value, whose text is empty). Every NaN's text is
+// "nan", which reads back as the one quiet NaN.
+std::optional<double> valueOf(const calculate::Value& v)
 {
-    return { text(vt.text), text(vt.formula), valueOf(vt.text), std::nullopt, QString() };
+    switch (v.kind()) {
+    case calculate::Value::Kind::Number:
+    case calculate::Value::Kind::IntegerZero:
+        return numberOf(v.number());
+    case calculate::Value::Kind::Dashes:
+    case calculate::Value::Kind::Unset:
+        break;
+    }
+    return std::nullopt;
+}
+
+Result resultOf(const calculate::ValueText& vt, std::optional<double> value)
+{
+    return { text(vt.text), text(vt.formula), value, std::nullopt, QString() };
 }
 
 CalcRecord refuse(CalcRecord out, const RequestOptions& options, const char* line, const QString& reason,
@@ -366,9 +391,13 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
         numbers = { r.R1.number(), r.R2.number(), r.Sx.number(), r.Mx.number(), r.dx.number(),
             r.Smax.number(), r.Mmax.number(), r.dmax.number(),
             r.R1.kind() == calculate::Value::Kind::Dashes };
-        for (const auto& [resultName, vt] : r.all()) {
-            const Quantity q = quantityNamed(resultName);
-            out.setResult(q, resultOf(vt));
+        const auto named = r.all(); // also computes the four stresses
+        const std::optional<double> values[] = { valueOf(r.R1), valueOf(r.R2), valueOf(r.Sx), valueOf(r.Mx),
+            numberOf(r.Taux), numberOf(r.Sgmx), valueOf(r.dx), valueOf(r.Smax), valueOf(r.Mmax),
+            numberOf(r.Taumax), numberOf(r.Sgmmax), valueOf(r.dmax) };
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            const Quantity q = quantityNamed(named[i].name);
+            out.setResult(q, resultOf(named[i].value, values[static_cast<std::size_t>(q)]));
         }
         const struct {
             Auxiliary a;
@@ -377,7 +406,7 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
             { Auxiliary::M1, r.M1_fmla }, { Auxiliary::M2, r.M2_fmla }, { Auxiliary::M3, r.M3_fmla },
             { Auxiliary::d1, r.d1_fmla }, { Auxiliary::d2, r.d2_fmla }, { Auxiliary::d3, r.d3_fmla } };
         for (const auto& [aux, formula] : sub) {
-            out.setAuxiliary(aux, QString::fromUtf8(formula.data(), static_cast<qsizetype>(formula.size())));
+            out.setAuxiliary(aux, text(formula));
         }
     } catch (const calculate::ValueError&) {
         return refuse(out, options, formatError,
@@ -448,7 +477,7 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     }
     out.caseCode = text(code);
     if (const calculate::CaseEntry* entry = calculate::findCase(code)) {
-        out.pictureFolder = text(std::string(entry->pictureFolder));
+        out.pictureFolder = text(entry->pictureFolder);
         out.mirrored = entry->mirrored;
     }
     const struct {
