@@ -120,34 +120,32 @@ bool fewPlacesText(double v, char* out, char** end)
     return true;
 }
 
-} // namespace
-
-std::string numberText(double v)
+// Writes the text of numberTextShifted at out (room for 48 bytes) and gives
+// its end.
+char* writeNumberText(double v, int shift, char* out)
 {
-    return numberTextShifted(v, 0);
-}
-
-std::string numberTextShifted(double v, int shift)
-{
+    const auto put = [out](const char* text) {
+        const std::size_t n = std::strlen(text);
+        std::memcpy(out, text, n);
+        return out + n;
+    };
     if (std::isnan(v)) {
-        return "nan";
+        return put("nan");
     }
     if (std::isinf(v)) {
-        return v < 0 ? "-inf" : "inf";
+        return put(v < 0 ? "-inf" : "inf");
     }
-    char quick[32];
     char* quickEnd = nullptr;
-    if (shift == 0 && fewPlacesText(v, quick, &quickEnd)) {
-        return std::string(quick, quickEnd);
+    if (shift == 0 && fewPlacesText(v, out, &quickEnd)) {
+        return quickEnd;
     }
     if (v == 0) {
-        return std::signbit(v) ? "-0.0" : "0.0";
+        return put(std::signbit(v) ? "-0.0" : "0.0");
     }
     // Shortest round-trip digits in scientific form: [-]d[.ddd]e[+-]XX.
     char sci[40];
     const char* const sciEnd = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific).ptr;
 
-    char out[48];
     char* o = out;
     const char* p = sci;
     if (*p == '-') {
@@ -193,7 +191,7 @@ std::string numberTextShifted(double v, int shift)
                 o += count - intDigits;
             }
         }
-        return std::string(out, o);
+        return o;
     }
 
     *o++ = digits[0];
@@ -210,7 +208,26 @@ std::string numberTextShifted(double v, int shift)
     }
     *o++ = static_cast<char>('0' + magnitude / 10 % 10);
     *o++ = static_cast<char>('0' + magnitude % 10);
-    return std::string(out, o);
+    return o;
+}
+
+} // namespace
+
+std::string numberText(double v)
+{
+    return numberTextShifted(v, 0);
+}
+
+std::string numberTextShifted(double v, int shift)
+{
+    char text[48];
+    return std::string(text, writeNumberText(v, shift, text));
+}
+
+void appendNumberText(std::string& out, double v)
+{
+    char text[48];
+    out.append(text, writeNumberText(v, 0, text));
 }
 
 } // namespace calculate

@@ -120,7 +120,11 @@ void appendCsvName(std::string& out, const char* name, const char* suffix, char 
 // The shortest round-trip digits of a finite double are a JSON number.
 void appendJsonNumber(std::string& out, const std::optional<double>& v)
 {
-    out += v && std::isfinite(*v) ? calculate::numberText(*v) : std::string("null");
+    if (v && std::isfinite(*v)) {
+        calculate::appendNumberText(out, *v);
+    } else {
+        out += "null";
+    }
 }
 
 // The maxima whose places a CSV row gives, in the order of
@@ -137,10 +141,10 @@ double powerOfTen(int e)
     return e <= 22 ? exact[e] : std::pow(10.0, e);
 }
 
-// A place along the beam to the figures the window shows it to, four
-// significant figures of the span, in the engine's number layout: "3.0",
-// "3.454".
-std::string placeText(double v, double span)
+// Appends a place along the beam to the figures the window shows it to,
+// four significant figures of the span, in the engine's number layout:
+// "3.0", "3.454".
+void appendPlace(std::string& out, double v, double span)
 {
     const int exponent = span > 0 && std::isfinite(span) ? static_cast<int>(std::floor(std::log10(span))) : 0;
     const int decimals = 3 - exponent;
@@ -151,7 +155,7 @@ std::string placeText(double v, double span)
     if (rounded == 0) {
         rounded = 0; // no "-0.0"
     }
-    return calculate::numberText(rounded);
+    calculate::appendNumberText(out, rounded);
 }
 
 } // namespace
@@ -408,7 +412,7 @@ void appendCsv(std::string& out, const Beam& beam, const request::CalcRecord& re
         out += delimiter;
         const std::optional<double>& exact = record.result(q).exact;
         if (exact && std::isfinite(*exact)) {
-            out += calculate::numberText(*exact);
+            calculate::appendNumberText(out, *exact);
         }
     }
     const std::optional<request::MaximumPlaces> places = request::maximumPlaces(record);
@@ -416,10 +420,10 @@ void appendCsv(std::string& out, const Beam& beam, const request::CalcRecord& re
         out += delimiter;
         if (places && (*places)[i]) {
             const request::MaximumPlace& p = *(*places)[i];
-            out += placeText(p.from, p.span);
+            appendPlace(out, p.from, p.span);
             if (p.stretch) {
                 out += " to ";
-                out += placeText(p.to, p.span);
+                appendPlace(out, p.to, p.span);
             }
         }
     }
