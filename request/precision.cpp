@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace request {
@@ -50,6 +51,37 @@ QString significantText(double v, int digits)
     // read back is the double nearest it, whose shortest text is those digits.
     char buf[64];
     const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
+    if (digits <= 15) {
+        // Up to fifteen figures no other decimal as short reads back as that
+        // double, so its shortest text is the rounded digits, trailing zeros
+        // dropped: the digits as a whole number, whose shortest digits they
+        // are, with the exponent moved. Far from 1 (a subnormal, a rounding
+        // up past the largest double) the reading back below decides.
+        const char* p = buf;
+        const bool negative = *p == '-';
+        if (negative) {
+            ++p;
+        }
+        std::uint64_t significand = 0;
+        int count = 0;
+        for (; p < written.ptr && *p != 'e'; ++p) {
+            if (*p != '.') {
+                significand = significand * 10 + static_cast<std::uint64_t>(*p - '0');
+                ++count;
+            }
+        }
+        int exponent = 0;
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), written.ptr, exponent);
+        while (count > 1 && significand % 10 == 0) {
+            significand /= 10;
+            --count;
+        }
+        if (significand != 0 && exponent >= -300 && exponent <= 300) {
+            const double whole = static_cast<double>(significand);
+            return QString::fromStdString(
+                calculate::numberTextShifted(negative ? -whole : whole, exponent - (count - 1)));
+        }
+    }
     double rounded = v;
     std::from_chars(buf, written.ptr, rounded);
     return QString::fromStdString(calculate::numberText(rounded));
