@@ -165,6 +165,14 @@ bool looksLikeUtf16(const std::string& line)
     return oddZeros >= n / 2 - 1 || evenZeros >= n / 2 - 1;
 }
 
+// The record of a line refused before it makes a request.
+request::CalcRecord refusedRecord(request::Refusal refusal)
+{
+    request::CalcRecord record;
+    record.refusal = std::move(refusal);
+    return record;
+}
+
 // to = the text of the UTF-8 bytes, as QString::fromUtf8 reads them. ASCII
 // goes into to's own string where no one else holds it, so that a batch
 // makes no new string for each field of each line.
@@ -245,22 +253,23 @@ private:
             text.truncate(0); // empty, keeping its string for the next field
         }
         beam.kept.clear();
-        request::CalcRecord record;
+        // A line the request never sees is refused here; the record of any
+        // other is the request's own, made in place.
+        std::optional<request::Refusal> refusal;
         if (tooLong) {
-            record.refusal = request::Refusal { {},
+            refusal = request::Refusal { {},
                 QStringLiteral("The line is longer than %1 bytes: no beam needs that many").arg(longestLine),
                 {} };
         } else if (line.find('\0') != std::string::npos) {
             // Nothing of such a line is echoed, so no NUL reaches the output.
-            record.refusal = request::Refusal { {}, QStringLiteral("The line holds a NUL byte"), {} };
+            refusal = request::Refusal { {}, QStringLiteral("The line holds a NUL byte"), {} };
         } else if (const auto error = splitFields(line, header_.delimiter, fields_)) {
-            record.refusal =
-                request::Refusal { {}, QStringLiteral("The line cannot be read: ") + *error, {} };
+            refusal = request::Refusal { {}, QStringLiteral("The line cannot be read: ") + *error, {} };
         } else if (std::all_of(
                        fields_.begin(), fields_.end(), [](const std::string& f) { return isBlank(f); })) {
             return; // a row of empty cells, as spreadsheets write below a table
         } else if (fields_.size() != header_.fieldCount) {
-            record.refusal = request::Refusal { {},
+            refusal = request::Refusal { {},
                 QStringLiteral("The line has %1 fields where the header has %2")
                     .arg(fields_.size())
                     .arg(header_.fieldCount),
@@ -278,13 +287,15 @@ private:
             for (const std::size_t f : header_.keptFields) {
                 beam.kept.push_back(QString::fromUtf8(fields_[f]));
             }
-            const std::size_t errBefore = chunk.err.size();
-            record = request::runCalculateRequest(calcInputs(beam, options_.decimalComma), ro);
-            if (chunk.firstFromB == 0 && readsFromB(beam, record).value_or(false)) {
-                chunk.firstFromB = number;
-                chunk.firstFromBAt = errBefore;
-                chunk.fromBNote = readingNote(beam);
-            }
+        }
+        const std::size_t errBefore = chunk.err.size();
+        const request::CalcRecord record = refusal
+            ? refusedRecord(std::move(*refusal))
+            : request::runCalculateRequest(calcInputs(beam, options_.decimalComma), ro);
+        if (!refusal && chunk.firstFromB == 0 && readsFromB(beam, record).value_or(false)) {
+            chunk.firstFromB = number;
+            chunk.firstFromBAt = errBefore;
+            chunk.fromBNote = readingNote(beam);
         }
         chunk.refused = chunk.refused || !record.ok();
         if (options_.json) {
