@@ -92,23 +92,29 @@ bool keepsThreeFigures(const QString& text, double exact)
     if (exact == 0 || !std::isfinite(exact)) {
         return true;
     }
-    // A number text is short ASCII: read on the stack. Any other text is no
-    // number from_chars reads whole.
-    char s[64];
+    // A number text is short ASCII: read on the stack (a text with any other
+    // letter is no number from_chars reads whole). A long one is read as
+    // UTF-8.
+    char bytes[64];
+    std::string longText;
+    const char* s = bytes;
     const qsizetype n = text.size();
-    if (n == 0 || n > static_cast<qsizetype>(sizeof s)) {
-        return true;
-    }
-    const char16_t* u = QStringView(text).utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (u[i] >= 0x80) {
-            return true;
+    if (n <= static_cast<qsizetype>(sizeof bytes)) {
+        const char16_t* u = QStringView(text).utf16();
+        for (qsizetype i = 0; i < n; ++i) {
+            if (u[i] >= 0x80) {
+                return true;
+            }
+            bytes[i] = static_cast<char>(u[i]);
         }
-        s[i] = static_cast<char>(u[i]);
+    } else {
+        longText = text.toStdString();
+        s = longText.data();
     }
+    const char* end = s + (n <= static_cast<qsizetype>(sizeof bytes) ? n : longText.size());
     double shown = 0;
-    const auto [ptr, ec] = std::from_chars(s, s + n, shown);
-    if (ec != std::errc {} || ptr != s + n) {
+    const auto [ptr, ec] = std::from_chars(s, end, shown);
+    if (ec != std::errc {} || ptr != end) {
         return true;
     }
     const double unit = powerOfTen(std::floor(std::log10(std::abs(exact))) - 2);
