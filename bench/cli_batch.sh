@@ -7,6 +7,7 @@
 # tenth of the lines for the memory check. The engine's diagnostic lines go
 # to /dev/null on both sides.
 #   - the batch's time per line is at most 1.5 times one engine request;
+#   - on one thread (--jobs 1), at most 2.5 times one engine request;
 #   - its peak resident memory does not grow with the number of lines (the
 #     tenth and the whole file within 10 % or 2 MB).
 # Usage: bench/cli_batch.sh [build-dir] [lines] [rounds]
@@ -74,11 +75,12 @@ ratio_json = statistics.median(r["json"] / r["engine"] for r in rows)
 threads = os.cpu_count()
 print(f"median: engine request {med['engine']:.0f} ns; batch CSV {med['csv']:.0f} ns a line = "
       f"{ratio:.2f} x the engine request (at most 1.5), with up to {min(threads, 8)} threads; "
-      f"one thread {med['single']:.0f} ns = {ratio_single:.2f} x; JSON lines {med['json']:.0f} ns = {ratio_json:.2f} x")
+      f"one thread {med['single']:.0f} ns = {ratio_single:.2f} x (at most 2.5); "
+      f"JSON lines {med['json']:.0f} ns = {ratio_json:.2f} x")
 flat = med["rss"] <= max(med["rss_tenth"] * 1.10, med["rss_tenth"] + 2)
 print(f"memory: {med['rss_tenth']:.1f} MB for {lines // 10} lines, {med['rss']:.1f} MB for {lines}: "
       + ("flat" if flat else "GROWS with the number of lines"))
-ok = ratio <= 1.5 and flat
+ok = ratio <= 1.5 and ratio_single <= 2.5 and flat
 print("cli batch benchmark: " + ("PASS" if ok else "FAIL"))
 sys.exit(0 if ok else 1)
 PY

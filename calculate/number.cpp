@@ -70,77 +70,82 @@ namespace {
 // what the correctly rounded division n / 10^k gives too. Below 1e12 the
 // spacing of doubles is finer than 10^-3, so no two such decimals of one
 // length read back as the same double, and the first that does is the one
-// the shortest-digit rule picks. Gives false when v needs more places.
+// the shortest-digit rule picks.
+//   One test finds it: below 1e12, |v| 10^k is within 0.13 of an integer
+// wherever n / 10^k reads back as v (half a spacing of v times 1000, and the
+// rounding of the product), so rounding |v| 1000 gives n 10^(3-k). So v is
+// such a decimal exactly when N = round(|v| 1000) over 1000 reads back as v,
+// and the fewest places are 3 less the trailing zeros of N (at most three).
+// Gives false when v needs more places.
 bool fewPlacesText(double v, char* out, char** end)
 {
     const double magnitude = std::fabs(v);
     if (!(magnitude >= 1e-3 && magnitude < 1e12)) {
         return false;
     }
-    constexpr double scales[] = { 1.0, 10.0, 100.0, 1000.0 };
-    for (int k = 0; k < 4; ++k) {
-        const double n = std::nearbyint(magnitude * scales[k]);
-        if (n / scales[k] != magnitude) {
-            continue;
-        }
-        auto units = static_cast<std::uint64_t>(n);
-        char digits[24];
-        int count = 0;
-        do {
-            digits[count++] = static_cast<char>('0' + units % 10);
-            units /= 10;
-        } while (units != 0);
-        while (count <= k) {
-            digits[count++] = '0'; // leading zeros of a value below 1
-        }
-        char* o = out;
-        if (v < 0) {
-            *o++ = '-';
-        }
-        for (int i = count - 1; i >= k; --i) {
-            *o++ = digits[i];
-        }
-        *o++ = '.';
-        if (k == 0) {
-            *o++ = '0';
-        }
-        for (int i = k - 1; i >= 0; --i) {
-            *o++ = digits[i];
-        }
-        *end = o;
-        return true;
+    const double thousandths = std::nearbyint(magnitude * 1000.0);
+    if (thousandths / 1000.0 != magnitude) {
+        return false;
     }
-    return false;
+    auto units = static_cast<std::uint64_t>(thousandths);
+    int k = 3;
+    while (k > 0 && units % 10 == 0) {
+        units /= 10;
+        --k;
+    }
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    while (count <= k) {
+        digits[count++] = '0'; // leading zeros of a value below 1
+    }
+    char* o = out;
+    if (v < 0) {
+        *o++ = '-';
+    }
+    for (int i = count - 1; i >= k; --i) {
+        *o++ = digits[i];
+    }
+    *o++ = '.';
+    if (k == 0) {
+        *o++ = '0';
+    }
+    for (int i = k - 1; i >= 0; --i) {
+        *o++ = digits[i];
+    }
+    *end = o;
+    return true;
 }
 
-} // namespace
-
-std::string numberText(double v)
+// Writes the text of numberTextShifted at out (room for 48 bytes) and gives
+// its end.
+char* writeNumberText(double v, int shift, char* out)
 {
-    return numberTextShifted(v, 0);
-}
-
-std::string numberTextShifted(double v, int shift)
-{
+    const auto put = [out](const char* text) {
+        const std::size_t n = std::strlen(text);
+        std::memcpy(out, text, n);
+        return out + n;
+    };
     if (std::isnan(v)) {
-        return "nan";
+        return put("nan");
     }
     if (std::isinf(v)) {
-        return v < 0 ? "-inf" : "inf";
+        return put(v < 0 ? "-inf" : "inf");
     }
-    char quick[32];
     char* quickEnd = nullptr;
-    if (shift == 0 && fewPlacesText(v, quick, &quickEnd)) {
-        return std::string(quick, quickEnd);
+    if (shift == 0 && fewPlacesText(v, out, &quickEnd)) {
+        return quickEnd;
     }
     if (v == 0) {
-        return std::signbit(v) ? "-0.0" : "0.0";
+        return put(std::signbit(v) ? "-0.0" : "0.0");
     }
     // Shortest round-trip digits in scientific form: [-]d[.ddd]e[+-]XX.
     char sci[40];
     const char* const sciEnd = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific).ptr;
 
-    char out[48];
     char* o = out;
     const char* p = sci;
     if (*p == '-') {
@@ -186,7 +191,7 @@ std::string numberTextShifted(double v, int shift)
                 o += count - intDigits;
             }
         }
-        return std::string(out, o);
+        return o;
     }
 
     *o++ = digits[0];
@@ -203,7 +208,26 @@ std::string numberTextShifted(double v, int shift)
     }
     *o++ = static_cast<char>('0' + magnitude / 10 % 10);
     *o++ = static_cast<char>('0' + magnitude % 10);
-    return std::string(out, o);
+    return o;
+}
+
+} // namespace
+
+std::string numberText(double v)
+{
+    return numberTextShifted(v, 0);
+}
+
+std::string numberTextShifted(double v, int shift)
+{
+    char text[48];
+    return std::string(text, writeNumberText(v, shift, text));
+}
+
+void appendNumberText(std::string& out, double v)
+{
+    char text[48];
+    out.append(text, writeNumberText(v, 0, text));
 }
 
 } // namespace calculate

@@ -14,6 +14,10 @@ double r3(double v);
 // -4 to 15, otherwise d.ddde+XX; "nan", "inf", "-inf"; "-0.0" for negative zero.
 std::string numberText(double v);
 
+// numberText(v) appended to out, without a string of its own: for a writer
+// of many numbers.
+void appendNumberText(std::string& out, double v);
+
 // The same layout for the decimal value of v times 10^shift: v's shortest
 // round-trip digits with the exponent moved, for a value shown in a unit a
 // power of ten away. Zero keeps its sign ("-0.0").

@@ -165,6 +165,37 @@ bool looksLikeUtf16(const std::string& line)
     return oddZeros >= n / 2 - 1 || evenZeros >= n / 2 - 1;
 }
 
+// The record of a line refused before it makes a request.
+request::CalcRecord refusedRecord(request::Refusal refusal)
+{
+    request::CalcRecord record;
+    record.refusal = std::move(refusal);
+    return record;
+}
+
+// to = the text of the UTF-8 bytes, as QString::fromUtf8 reads them. ASCII
+// goes into to's own string where no one else holds it, so that a batch
+// makes no new string for each field of each line.
+void assignUtf8(QString& to, const std::string& from)
+{
+    const auto n = static_cast<qsizetype>(from.size());
+    for (const char c : from) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            to = QString::fromUtf8(from);
+            return;
+        }
+    }
+    if (to.isDetached() && to.capacity() >= n) {
+        to.resize(n);
+        char16_t* d = reinterpret_cast<char16_t*>(to.data());
+        for (qsizetype i = 0; i < n; ++i) {
+            d[i] = static_cast<unsigned char>(from[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        to = QString::fromLatin1(from.data(), n);
+    }
+}
+
 class LineComputer {
 public:
     LineComputer(const CsvHeader& header, const BatchOptions& options)
@@ -217,23 +248,28 @@ private:
         if (!tooLong && holdsNoBeam(line)) {
             return;
         }
-        Beam beam;
-        request::CalcRecord record;
+        Beam& beam = beam_;
+        for (QString& text : beam.texts) {
+            text.truncate(0); // empty, keeping its string for the next field
+        }
+        beam.kept.clear();
+        // A line the request never sees is refused here; the record of any
+        // other is the request's own, made in place.
+        std::optional<request::Refusal> refusal;
         if (tooLong) {
-            record.refusal = request::Refusal { {},
+            refusal = request::Refusal { {},
                 QStringLiteral("The line is longer than %1 bytes: no beam needs that many").arg(longestLine),
                 {} };
         } else if (line.find('\0') != std::string::npos) {
             // Nothing of such a line is echoed, so no NUL reaches the output.
-            record.refusal = request::Refusal { {}, QStringLiteral("The line holds a NUL byte"), {} };
+            refusal = request::Refusal { {}, QStringLiteral("The line holds a NUL byte"), {} };
         } else if (const auto error = splitFields(line, header_.delimiter, fields_)) {
-            record.refusal =
-                request::Refusal { {}, QStringLiteral("The line cannot be read: ") + *error, {} };
+            refusal = request::Refusal { {}, QStringLiteral("The line cannot be read: ") + *error, {} };
         } else if (std::all_of(
                        fields_.begin(), fields_.end(), [](const std::string& f) { return isBlank(f); })) {
             return; // a row of empty cells, as spreadsheets write below a table
         } else if (fields_.size() != header_.fieldCount) {
-            record.refusal = request::Refusal { {},
+            refusal = request::Refusal { {},
                 QStringLiteral("The line has %1 fields where the header has %2")
                     .arg(fields_.size())
                     .arg(header_.fieldCount),
@@ -242,20 +278,24 @@ private:
             for (std::size_t c = 0; c < columnCount; ++c) {
                 const std::optional<std::size_t>& f = header_.fieldOf[c];
                 // A load or L3 left out, or left empty, reads as 0.
-                beam.texts[c] = f && !(columnMayBeLeftOut(c) && isBlank(fields_[*f]))
-                    ? QString::fromUtf8(fields_[*f])
-                    : QStringLiteral("0");
+                if (f && !(columnMayBeLeftOut(c) && isBlank(fields_[*f]))) {
+                    assignUtf8(beam.texts[c], fields_[*f]);
+                } else {
+                    beam.texts[c] = QStringLiteral("0");
+                }
             }
             for (const std::size_t f : header_.keptFields) {
                 beam.kept.push_back(QString::fromUtf8(fields_[f]));
             }
-            const std::size_t errBefore = chunk.err.size();
-            record = request::runCalculateRequest(calcInputs(beam, options_.decimalComma), ro);
-            if (chunk.firstFromB == 0 && readsFromB(beam, record).value_or(false)) {
-                chunk.firstFromB = number;
-                chunk.firstFromBAt = errBefore;
-                chunk.fromBNote = readingNote(beam);
-            }
+        }
+        const std::size_t errBefore = chunk.err.size();
+        const request::CalcRecord record = refusal
+            ? refusedRecord(std::move(*refusal))
+            : request::runCalculateRequest(calcInputs(beam, options_.decimalComma), ro);
+        if (!refusal && chunk.firstFromB == 0 && readsFromB(beam, record).value_or(false)) {
+            chunk.firstFromB = number;
+            chunk.firstFromBAt = errBefore;
+            chunk.fromBNote = readingNote(beam);
         }
         chunk.refused = chunk.refused || !record.ok();
         if (options_.json) {
@@ -270,6 +310,9 @@ private:
     const BatchOptions& options_;
     CsvLayout layout_;
     std::vector<std::string> fields_;
+    // The texts of the line in hand; their strings are refilled line after
+    // line rather than made anew.
+    Beam beam_;
 };
 
 // Workers take chunks in the order they are handed over and mark each done.

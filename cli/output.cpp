@@ -67,6 +67,24 @@ void appendJsonKey(std::string& out, const char* key)
 
 void appendCsvField(std::string& out, QStringView s, char delimiter)
 {
+    // Most fields are plain ASCII with nothing to quote: copied in one pass.
+    const std::size_t start = out.size();
+    const auto n = static_cast<std::size_t>(s.size());
+    out.resize(start + n);
+    char* o = out.data() + start;
+    const char16_t* u16 = s.utf16();
+    std::size_t plain = 0;
+    for (; plain < n; ++plain) {
+        const char16_t u = u16[plain];
+        if (u >= 0x80 || u == static_cast<char16_t>(delimiter) || u == u'"' || u == u'\n' || u == u'\r') {
+            break;
+        }
+        o[plain] = static_cast<char>(u);
+    }
+    if (plain == n) {
+        return;
+    }
+    out.resize(start);
     bool quoted = false;
     for (const QChar c : s) {
         const char16_t u = c.unicode();
@@ -102,7 +120,11 @@ void appendCsvName(std::string& out, const char* name, const char* suffix, char 
 // The shortest round-trip digits of a finite double are a JSON number.
 void appendJsonNumber(std::string& out, const std::optional<double>& v)
 {
-    out += v && std::isfinite(*v) ? calculate::numberText(*v) : std::string("null");
+    if (v && std::isfinite(*v)) {
+        calculate::appendNumberText(out, *v);
+    } else {
+        out += "null";
+    }
 }
 
 // The maxima whose places a CSV row gives, in the order of
@@ -110,34 +132,54 @@ void appendJsonNumber(std::string& out, const std::optional<double>& v)
 constexpr std::array<request::Quantity, 3> placedMaxima = { request::Quantity::Smax, request::Quantity::Mmax,
     request::Quantity::dmax };
 
-// A place along the beam to the figures the window shows it to, four
-// significant figures of the span, in the engine's number layout: "3.0",
-// "3.454".
-std::string placeText(double v, double span)
+// 10^e for a whole e >= 0, exact up to 10^22 as std::pow gives it there;
+// beyond, std::pow.
+double powerOfTen(int e)
+{
+    static constexpr double exact[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+        1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+    return e <= 22 ? exact[e] : std::pow(10.0, e);
+}
+
+// Appends a place along the beam to the figures the window shows it to,
+// four significant figures of the span, in the engine's number layout:
+// "3.0", "3.454".
+void appendPlace(std::string& out, double v, double span)
 {
     const int exponent = span > 0 && std::isfinite(span) ? static_cast<int>(std::floor(std::log10(span))) : 0;
     const int decimals = 3 - exponent;
     // Dividing by an exact power of ten gives the double nearest the rounded
     // decimal, whose shortest text is its digits.
-    double rounded = decimals >= 0 ? std::round(v * std::pow(10.0, decimals)) / std::pow(10.0, decimals)
-                                   : std::round(v / std::pow(10.0, -decimals)) * std::pow(10.0, -decimals);
+    const double scale = powerOfTen(decimals >= 0 ? decimals : -decimals);
+    double rounded = decimals >= 0 ? std::round(v * scale) / scale : std::round(v / scale) * scale;
     if (rounded == 0) {
         rounded = 0; // no "-0.0"
     }
-    return calculate::numberText(rounded);
+    calculate::appendNumberText(out, rounded);
 }
 
 } // namespace
 
 void appendUtf8(std::string& out, QStringView s)
 {
-    // Room for the longest encoding (three bytes a UTF-16 unit), filled by
-    // Qt's encoder and cut back: the batch writes about fifty texts a line.
-    // The encoder writes U+FFFD for a lone surrogate.
+    // Room for the longest encoding (three bytes a UTF-16 unit). ASCII, all
+    // that numbers, formulas and most inputs hold, is copied unit by unit;
+    // from the first other unit on, Qt's encoder writes the rest, a lone
+    // surrogate as U+FFFD. The batch writes about fifty texts a line.
     const std::size_t from = out.size();
-    out.resize(from + 3 * static_cast<std::size_t>(s.size()));
-    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    char* end = encoder.appendToBuffer(out.data() + from, s);
+    const auto n = static_cast<std::size_t>(s.size());
+    out.resize(from + 3 * n);
+    char* o = out.data() + from;
+    const char16_t* u = s.utf16();
+    std::size_t i = 0;
+    for (; i < n && u[i] < 0x80; ++i) {
+        o[i] = static_cast<char>(u[i]);
+    }
+    char* end = o + i;
+    if (i < n) {
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        end = encoder.appendToBuffer(end, s.sliced(static_cast<qsizetype>(i)));
+    }
     out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
@@ -370,7 +412,7 @@ void appendCsv(std::string& out, const Beam& beam, const request::CalcRecord& re
         out += delimiter;
         const std::optional<double>& exact = record.result(q).exact;
         if (exact && std::isfinite(*exact)) {
-            out += calculate::numberText(*exact);
+            calculate::appendNumberText(out, *exact);
         }
     }
     const std::optional<request::MaximumPlaces> places = request::maximumPlaces(record);
@@ -378,10 +420,10 @@ void appendCsv(std::string& out, const Beam& beam, const request::CalcRecord& re
         out += delimiter;
         if (places && (*places)[i]) {
             const request::MaximumPlace& p = *(*places)[i];
-            out += placeText(p.from, p.span);
+            appendPlace(out, p.from, p.span);
             if (p.stretch) {
                 out += " to ";
-                out += placeText(p.to, p.span);
+                appendPlace(out, p.to, p.span);
             }
         }
     }

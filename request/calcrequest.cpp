@@ -9,16 +9,25 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace request {
 
 namespace {
 
-QString text(const std::string& s)
+QString text(std::string_view s)
 {
-    return QString::fromStdString(s);
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The double whose number text is the shortest round-trip digits of v, as
+// valueOf reads that text back: v itself, any NaN as the quiet NaN.
+double numberOf(double v)
+{
+    return std::isnan(v) ? std::numeric_limits<double>::quiet_NaN() : v;
 }
 
 // The double behind an engine number text (shortest round-trip digits, "0",
@@ -34,9 +43,26 @@ std::optional<double> valueOf(const std::string& numberText)
     return v;
 }
 
-Result resultOf(const calculate::ValueText& vt)
+// The double behind an engine result: the number its text is the shortest
+// round-trip digits of, so the same double the text reads back as; none for
+// "---" (and an unset value, whose text is empty). Every NaN's text is
+// "nan", which reads back as the one quiet NaN.
+std::optional<double> valueOf(const calculate::Value& v)
 {
-    return { text(vt.text), text(vt.formula), valueOf(vt.text), std::nullopt, QString() };
+    switch (v.kind()) {
+    case calculate::Value::Kind::Number:
+    case calculate::Value::Kind::IntegerZero:
+        return numberOf(v.number());
+    case calculate::Value::Kind::Dashes:
+    case calculate::Value::Kind::Unset:
+        break;
+    }
+    return std::nullopt;
+}
+
+Result resultOf(const calculate::ValueText& vt, std::optional<double> value)
+{
+    return { text(vt.text), text(vt.formula), value, std::nullopt, QString() };
 }
 
 CalcRecord refuse(CalcRecord out, const RequestOptions& options, const char* line, const QString& reason,
@@ -114,7 +140,7 @@ void presentResults(CalcRecord& record, int digits)
         } else if (r.exact && !keepsThreeFigures(r.text, *r.exact)) {
             r.exactText = significantText(*r.exact, digits);
         }
-        record.setResult(q, r);
+        record.setResult(q, std::move(r));
     }
 }
 
@@ -365,9 +391,13 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
         numbers = { r.R1.number(), r.R2.number(), r.Sx.number(), r.Mx.number(), r.dx.number(),
             r.Smax.number(), r.Mmax.number(), r.dmax.number(),
             r.R1.kind() == calculate::Value::Kind::Dashes };
-        for (const auto& [resultName, vt] : r.all()) {
-            const Quantity q = quantityNamed(resultName);
-            out.setResult(q, resultOf(vt));
+        const auto named = r.all(); // also computes the four stresses
+        const std::optional<double> values[] = { valueOf(r.R1), valueOf(r.R2), valueOf(r.Sx), valueOf(r.Mx),
+            numberOf(r.Taux), numberOf(r.Sgmx), valueOf(r.dx), valueOf(r.Smax), valueOf(r.Mmax),
+            numberOf(r.Taumax), numberOf(r.Sgmmax), valueOf(r.dmax) };
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            const Quantity q = quantityNamed(named[i].name);
+            out.setResult(q, resultOf(named[i].value, values[static_cast<std::size_t>(q)]));
         }
         const struct {
             Auxiliary a;
@@ -376,7 +406,7 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
             { Auxiliary::M1, r.M1_fmla }, { Auxiliary::M2, r.M2_fmla }, { Auxiliary::M3, r.M3_fmla },
             { Auxiliary::d1, r.d1_fmla }, { Auxiliary::d2, r.d2_fmla }, { Auxiliary::d3, r.d3_fmla } };
         for (const auto& [aux, formula] : sub) {
-            out.setAuxiliary(aux, QString::fromUtf8(formula.data(), static_cast<qsizetype>(formula.size())));
+            out.setAuxiliary(aux, text(formula));
         }
     } catch (const calculate::ValueError&) {
         return refuse(out, options, formatError,
@@ -447,7 +477,7 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     }
     out.caseCode = text(code);
     if (const calculate::CaseEntry* entry = calculate::findCase(code)) {
-        out.pictureFolder = text(std::string(entry->pictureFolder));
+        out.pictureFolder = text(entry->pictureFolder);
         out.mirrored = entry->mirrored;
     }
     const struct {
@@ -462,9 +492,20 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     for (const auto& [l, value] : labelled) {
         out.setNumber(l, value);
         out.setEntered(l, enteredOf[static_cast<std::size_t>(l)]);
-        out.setLabelled(l,
-            readingLabel(l, out.mirrored) + QStringLiteral(" = ")
-                + text(calculate::numberText(enteredOf[static_cast<std::size_t>(l)])));
+        // readingLabel(l) " = " and the number text, ASCII all through, built
+        // in one string: the batch makes twelve of them a line.
+        const std::string number = calculate::numberText(enteredOf[static_cast<std::size_t>(l)]);
+        const char* label = name(l);
+        const bool fromB = out.mirrored && (l == Labelled::L1 || l == Labelled::x);
+        QString shownLabel;
+        shownLabel.reserve(static_cast<qsizetype>(std::strlen(label) + 10 + number.size()));
+        shownLabel.append(QLatin1String(label));
+        if (fromB) {
+            shownLabel.append(QLatin1String(" from B"));
+        }
+        shownLabel.append(QLatin1String(" = "));
+        shownLabel.append(QLatin1String(number.data(), static_cast<qsizetype>(number.size())));
+        out.setLabelled(l, std::move(shownLabel));
     }
     presentResults(out, options.digits);
     return out;

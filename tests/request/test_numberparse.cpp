@@ -3,7 +3,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 
 class NumberParseTest : public QObject {
     Q_OBJECT
@@ -13,6 +15,7 @@ private slots:
     void malformed_texts_are_format_errors_data();
     void malformed_texts_are_format_errors();
     void special_values_keep_their_sign();
+    void plain_decimals_read_as_the_general_reading_does();
 };
 
 void NumberParseTest::accepted_texts_give_the_nearest_double_data()
@@ -87,6 +90,32 @@ void NumberParseTest::special_values_keep_their_sign()
     QVERIFY(std::isnan(request::parseNumber("nan").value()));
     QVERIFY(std::isnan(request::parseNumber("-NaN").value()));
     QVERIFY(!std::signbit(request::parseNumber("0.0").value()));
+}
+
+// A plain decimal ("-12.50") has a quick reading of its own; a blank around
+// it sends the same numeral the general way. Both give the same double, bit
+// for bit, with and without a unit's power of ten.
+void NumberParseTest::plain_decimals_read_as_the_general_reading_does()
+{
+    QStringList texts { "0", "-0", "-0.0", "5.", ".5", "+3", "-.25", "007", "00012.5000",
+        "0.30000000000000004", "9007199254740993", "1234567890123456789012345678901234567890",
+        "12345678901234567890123456789012345678901", "179769313486231570000000000000000000000" };
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> places(0, 6);
+    std::uniform_real_distribution<double> magnitude(-6, 9);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::pow(10.0, magnitude(random)) * (i % 2 == 0 ? 1 : -1);
+        texts << QString::number(v, 'f', places(random));
+    }
+    for (const QString& text : texts) {
+        for (int shift : { 0, 3, -3, 6, -9, 300 }) {
+            const auto plain = request::parseNumber(text, shift);
+            const auto general = request::parseNumber(QLatin1Char(' ') + text, shift);
+            QVERIFY2(plain.has_value() && general.has_value(), qPrintable(text));
+            QVERIFY2(std::memcmp(&*plain, &*general, sizeof(double)) == 0,
+                qPrintable(QStringLiteral("%1 shifted by %2").arg(text).arg(shift)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(NumberParseTest)

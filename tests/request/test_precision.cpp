@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "calculate/number.h"
+
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -167,6 +171,34 @@ TEST(SignificantText, rounds_the_exact_decimal_and_keeps_one_decimal)
     }
     EXPECT_EQ(request::significantText(10.2821181, 6), "10.2821");
     EXPECT_EQ(request::significantText(10.2821181, 8), "10.282118");
+}
+
+// The text is the shortest text of the double nearest the rounded decimal,
+// for every number of figures, over magnitudes from subnormal to the largest.
+TEST(SignificantText, is_the_shortest_text_of_the_rounded_decimal_read_back)
+{
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> exponent(-320, 308);
+    std::uniform_real_distribution<double> unit(1, 10);
+    std::vector<double> values { 9.9995, 0.00099995, 999999.5, 1.7976931348623157e308, 4.9e-324,
+        2.2250738585072014e-308, 1e-300, 9.99999e300, 123456789012345678.0 };
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(unit(random) * std::pow(10.0, std::floor(exponent(random))) * (i % 2 == 0 ? 1 : -1));
+    }
+    for (double v : values) {
+        if (!std::isfinite(v) || v == 0) {
+            continue;
+        }
+        for (int digits = 1; digits <= 17; ++digits) {
+            char buf[64];
+            const auto written =
+                std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
+            double rounded = v;
+            std::from_chars(buf, written.ptr, rounded);
+            ASSERT_EQ(request::significantText(v, digits).toStdString(), calculate::numberText(rounded))
+                << v << " to " << digits;
+        }
+    }
 }
 
 TEST(KeepsThreeFigures, within_half_a_unit_of_the_third_figure)
