@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace cli {
@@ -155,90 +157,93 @@ int runBatchFile(const QByteArray& local, const BatchOptions& options, const QSt
     return status;
 }
 
-} // namespace
-
-int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
-{
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromLatin1(description));
-    const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Shows this help and ends."));
-    const QCommandLineOption version(
-        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Shows the version and ends."));
-    const QCommandLineOption json(QStringLiteral("json"),
-        QStringLiteral("Writes JSON: one object for a beam, one object a line for a batch."));
-    const QCommandLineOption quiet({ QStringLiteral("q"), QStringLiteral("quiet") },
+// Every option of the command line, made once.
+struct Options {
+    QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") },
+        QStringLiteral("Shows this help and ends.") };
+    QCommandLineOption version { { QStringLiteral("v"), QStringLiteral("version") },
+        QStringLiteral("Shows the version and ends.") };
+    QCommandLineOption json { QStringLiteral("json"),
+        QStringLiteral("Writes JSON: one object for a beam, one object a line for a batch.") };
+    QCommandLineOption quiet { { QStringLiteral("q"), QStringLiteral("quiet") },
         QStringLiteral("Drops the engine's diagnostic lines and the line that says a beam reads from B, "
-                       "which otherwise go to standard error."));
-    const QCommandLineOption batch(QStringLiteral("batch"),
+                       "which otherwise go to standard error.") };
+    QCommandLineOption batch { QStringLiteral("batch"),
         QStringLiteral("Reads one beam a line from a CSV file (- for standard input) and writes CSV, or JSON "
                        "lines with --json."),
-        QStringLiteral("file"));
-    const QCommandLineOption reportFile(QStringLiteral("report"),
+        QStringLiteral("file") };
+    QCommandLineOption reportFile { QStringLiteral("report"),
         QStringLiteral("Writes the HTML report of the beam as one self-contained file."),
-        QStringLiteral("file"));
-    const QCommandLineOption jobs({ QStringLiteral("j"), QStringLiteral("jobs") },
+        QStringLiteral("file") };
+    QCommandLineOption jobs { { QStringLiteral("j"), QStringLiteral("jobs") },
         QStringLiteral("Threads that compute a batch (default: one a processor core, at most 8)."),
-        QStringLiteral("n"));
-    const QCommandLineOption unitSystem(QStringLiteral("units"),
+        QStringLiteral("n") };
+    QCommandLineOption unitSystem { QStringLiteral("units"),
         QStringLiteral(
             "The units of the inputs and results: consistent (nothing converted, the default), kN-m, "
             "N-mm, kip-in or kip-ft."),
-        QStringLiteral("system"));
-    const QCommandLineOption forceUnit(
-        QStringLiteral("force"), QStringLiteral("The unit of W: N, kN, kip or lbf."), QStringLiteral("unit"));
-    const QCommandLineOption lengthUnit(QStringLiteral("length"),
-        QStringLiteral("The unit of L1, L2, L3 and x: mm, cm, m, in or ft."), QStringLiteral("unit"));
-    const QCommandLineOption sectionUnit(QStringLiteral("section"),
+        QStringLiteral("system") };
+    QCommandLineOption forceUnit { QStringLiteral("force"),
+        QStringLiteral("The unit of W: N, kN, kip or lbf."), QStringLiteral("unit") };
+    QCommandLineOption lengthUnit { QStringLiteral("length"),
+        QStringLiteral("The unit of L1, L2, L3 and x: mm, cm, m, in or ft."), QStringLiteral("unit") };
+    QCommandLineOption sectionUnit { QStringLiteral("section"),
         QStringLiteral("The length unit of Aw, Z and I (in its powers): mm, cm, m or in."),
-        QStringLiteral("unit"));
-    const QCommandLineOption elasticityUnit(QStringLiteral("elasticity"),
-        QStringLiteral("The unit of E: N/mm2, MPa, GPa, kN/m2 or ksi."), QStringLiteral("unit"));
-    const QCommandLineOption digits(QStringLiteral("digits"),
+        QStringLiteral("unit") };
+    QCommandLineOption elasticityUnit { QStringLiteral("elasticity"),
+        QStringLiteral("The unit of E: N/mm2, MPa, GPa, kN/m2 or ksi."), QStringLiteral("unit") };
+    QCommandLineOption digits { QStringLiteral("digits"),
         QStringLiteral("Significant figures of the exact values, from 3 to 6 (default 4): the results in "
                        "named units, and the exact value beside a text that keeps fewer than three "
                        "figures in consistent units."),
-        QStringLiteral("n"));
-    const QCommandLineOption keepColumns(QStringLiteral("keep-columns"),
+        QStringLiteral("n") };
+    QCommandLineOption keepColumns { QStringLiteral("keep-columns"),
         QStringLiteral("In a batch, passes the columns that name no input (a beam mark) through to the "
-                       "results instead of stopping the run."));
-    const QCommandLineOption decimalComma(QStringLiteral("decimal-comma"),
+                       "results instead of stopping the run.") };
+    QCommandLineOption decimalComma { QStringLiteral("decimal-comma"),
         QStringLiteral("Reads a comma in a number as its decimal point (1,5), as a spreadsheet with a "
                        "decimal comma writes it with semicolons between the columns; with commas between "
-                       "them such a number is quoted (\"1,5\")."));
-    const QCommandLineOption noFormulas(QStringLiteral("no-formulas"),
-        QStringLiteral("Leaves the formula columns out of a CSV batch's results."));
-    parser.addOptions({ help, version, json, quiet, batch, reportFile, jobs, unitSystem, forceUnit,
-        lengthUnit, sectionUnit, elasticityUnit, digits, keepColumns, decimalComma, noFormulas });
+                       "them such a number is quoted (\"1,5\").") };
+    QCommandLineOption noFormulas { QStringLiteral("no-formulas"),
+        QStringLiteral("Leaves the formula columns out of a CSV batch's results.") };
     // Any beam: from its JSON, or from the quick options (which do not mix
     // with the one-load inputs but for E and I).
-    const QCommandLineOption beamFile(QStringLiteral("beam"),
+    QCommandLineOption beamFile { QStringLiteral("beam"),
         QStringLiteral(
             "Reads any beam from its JSON (the case file's form, version 2; - for standard input)."),
-        QStringLiteral("file"));
-    const QCommandLineOption beamLength(
-        QStringLiteral("L"), QStringLiteral("Any beam: its length L."), QStringLiteral("number"));
-    const QCommandLineOption beamEI(
-        QStringLiteral("EI"), QStringLiteral("Any beam: its EI (or --E and --I)."), QStringLiteral("number"));
-    const QCommandLineOption beamSupport(QStringLiteral("support"),
+        QStringLiteral("file") };
+    QCommandLineOption beamLength { QStringLiteral("L"), QStringLiteral("Any beam: its length L."),
+        QStringLiteral("number") };
+    QCommandLineOption beamEI { QStringLiteral("EI"), QStringLiteral("Any beam: its EI (or --E and --I)."),
+        QStringLiteral("number") };
+    QCommandLineOption beamSupport { QStringLiteral("support"),
         QStringLiteral("Any beam: a support, TYPE@X[:k=K][:kr=KR][:settlement=D] with TYPE pin, fixed or "
                        "spring (repeat for more)."),
-        QStringLiteral("spec"));
-    const QCommandLineOption beamHinge(QStringLiteral("hinge"),
-        QStringLiteral("Any beam: a hinge at X (repeat for more)."), QStringLiteral("x"));
-    const QCommandLineOption beamSegment(QStringLiteral("segment"),
+        QStringLiteral("spec") };
+    QCommandLineOption beamHinge { QStringLiteral("hinge"),
+        QStringLiteral("Any beam: a hinge at X (repeat for more)."), QStringLiteral("x") };
+    QCommandLineOption beamSegment { QStringLiteral("segment"),
         QStringLiteral("Any beam: EI@A:B, the EI from A to B (repeat to cover the beam)."),
-        QStringLiteral("spec"));
-    const QCommandLineOption beamLoad(QStringLiteral("load"),
+        QStringLiteral("spec") };
+    QCommandLineOption beamLoad { QStringLiteral("load"),
         QStringLiteral("Any beam: a load, W=10@3 (point), w=2@0:6 (uniform), w=0..12@0:6 (linear) or Mo=5@2 "
                        "(couple; repeat for more)."),
-        QStringLiteral("spec"));
-    const QCommandLineOption beamAt(QStringLiteral("at"),
-        QStringLiteral("Any beam: the places where values are wanted, 1.5,3."), QStringLiteral("list"));
-    parser.addOptions(
-        { beamFile, beamLength, beamEI, beamSupport, beamHinge, beamSegment, beamLoad, beamAt });
+        QStringLiteral("spec") };
+    QCommandLineOption beamAt { QStringLiteral("at"),
+        QStringLiteral("Any beam: the places where values are wanted, 1.5,3."), QStringLiteral("list") };
+    // The one-load inputs in column order.
+    std::vector<QCommandLineOption> inputs;
 
+    Options();
+    void addTo(QCommandLineParser& parser) const;
+    const QCommandLineOption& input(std::u16string_view name) const { return inputs[*columnNamed(name)]; }
+    // The options that take one value, with the name a message gives each.
+    std::vector<std::pair<const QCommandLineOption*, QString>> singleValued() const;
+    bool quickBeam(const QCommandLineParser& parser) const;
+};
+
+Options::Options()
+{
     // The inputs in column order, each with what it means on the beam.
     static const char* const meanings[columnCount] = {
         "Support at A, the left end: none (or free), pin or fix.",
@@ -255,145 +260,153 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
         "Second moment of area I.",
         "Modulus of elasticity E.",
     };
-    std::vector<QCommandLineOption> inputs;
     for (std::size_t c = 0; c < columnCount; ++c) {
         inputs.emplace_back(QString::fromLatin1(columnName(c)), QString::fromLatin1(meanings[c]),
             c < 2 ? QStringLiteral("support") : QStringLiteral("number"));
-        parser.addOption(inputs.back());
     }
+}
 
+void Options::addTo(QCommandLineParser& parser) const
+{
+    parser.addOptions({ help, version, json, quiet, batch, reportFile, jobs, unitSystem, forceUnit,
+        lengthUnit, sectionUnit, elasticityUnit, digits, keepColumns, decimalComma, noFormulas });
+    parser.addOptions(
+        { beamFile, beamLength, beamEI, beamSupport, beamHinge, beamSegment, beamLoad, beamAt });
+    for (const QCommandLineOption& o : inputs) {
+        parser.addOption(o);
+    }
     parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("A case file (.spanlet) saved by the window."), QStringLiteral("[file]"));
-    if (!parser.parse(arguments)) {
-        return usageError(parser.errorText());
+}
+
+std::vector<std::pair<const QCommandLineOption*, QString>> Options::singleValued() const
+{
+    std::vector<std::pair<const QCommandLineOption*, QString>> all;
+    for (const QCommandLineOption& o : inputs) {
+        all.emplace_back(&o, o.names().first());
     }
-    if (parser.isSet(help)) {
-        std::string text;
-        appendUtf8(text, parser.helpText());
-        print(stdout, text);
-        return std::fflush(stdout) == 0 ? Computed : Failed;
+    for (const QCommandLineOption* o : { &batch, &reportFile, &jobs, &unitSystem, &forceUnit, &lengthUnit,
+             &sectionUnit, &elasticityUnit, &digits, &beamFile, &beamLength, &beamEI }) {
+        all.emplace_back(o, QStringLiteral("--") + o->names().last());
     }
-    if (parser.isSet(version)) {
-        print(stdout, "spanlet-cli " SPANLET_VERSION "\n");
-        return std::fflush(stdout) == 0 ? Computed : Failed;
+    return all;
+}
+
+bool Options::quickBeam(const QCommandLineParser& parser) const
+{
+    for (const QCommandLineOption* o :
+        { &beamLength, &beamEI, &beamSupport, &beamHinge, &beamSegment, &beamLoad, &beamAt }) {
+        if (parser.isSet(*o)) {
+            return true;
+        }
     }
-    // An option that takes one value takes it once.
+    return false;
+}
+
+// "W is given twice; --units is given 3 times" for options that take one
+// value given more than once; none when each is given once at most.
+std::optional<QString> repeatedOptions(const QCommandLineParser& parser, const Options& o)
+{
     QStringList repeated;
-    const auto once = [&](const QCommandLineOption& o, const QString& name) {
-        const qsizetype n = parser.values(o).size();
+    for (const auto& [option, name] : o.singleValued()) {
+        const qsizetype n = parser.values(*option).size();
         if (n > 1) {
             repeated << (n == 2 ? QStringLiteral("%1 is given twice").arg(name)
                                 : QStringLiteral("%1 is given %2 times").arg(name).arg(n));
         }
-    };
-    for (const QCommandLineOption& o : inputs) {
-        once(o, o.names().first());
     }
-    for (const QCommandLineOption* o : { &batch, &reportFile, &jobs, &unitSystem, &forceUnit, &lengthUnit,
-             &sectionUnit, &elasticityUnit, &digits }) {
-        once(*o, QStringLiteral("--") + o->names().last());
+    if (repeated.isEmpty()) {
+        return std::nullopt;
     }
-    if (!repeated.isEmpty()) {
-        return usageError(repeated.join(QStringLiteral("; ")));
-    }
-    int figures = request::defaultDigits;
-    if (parser.isSet(digits)) {
-        bool ok = false;
-        figures = parser.value(digits).toInt(&ok);
-        if (!ok || figures < request::fewestDigits || figures > request::mostDigits) {
-            return usageError(QStringLiteral("--digits wants a whole number from %1 to %2, not '%3'")
-                                  .arg(request::fewestDigits)
-                                  .arg(request::mostDigits)
-                                  .arg(parser.value(digits)));
-        }
-    }
+    return repeated.join(QStringLiteral("; "));
+}
 
-    const bool quick = parser.isSet(beamLength) || parser.isSet(beamEI) || parser.isSet(beamSupport)
-        || parser.isSet(beamHinge) || parser.isSet(beamSegment) || parser.isSet(beamLoad)
-        || parser.isSet(beamAt);
-    if (quick || parser.isSet(beamFile)) {
-        QStringList mixed;
-        for (const QCommandLineOption& o : inputs) {
-            const QString name = o.names().first();
-            if (parser.isSet(o) && ((name != QLatin1String("E") && name != QLatin1String("I")) || !quick)) {
-                mixed << QStringLiteral("--") + name;
-            }
-        }
-        for (const QCommandLineOption* o : { &batch, &reportFile, &jobs, &forceUnit, &lengthUnit,
-                 &sectionUnit, &elasticityUnit, &keepColumns, &decimalComma, &noFormulas }) {
-            if (parser.isSet(*o)) {
-                mixed << QStringLiteral("--") + o->names().last();
-            }
-        }
-        if (quick && parser.isSet(beamFile)) {
-            mixed << QStringLiteral("--beam");
-        }
-        if (!parser.positionalArguments().isEmpty()) {
-            mixed << parser.positionalArguments().first();
-        }
-        if (!mixed.isEmpty()) {
-            return usageError(QStringLiteral("a beam given with %1 does not go with %2")
-                                  .arg(quick ? QStringLiteral("the quick options") : QStringLiteral("--beam"),
-                                      mixed.join(QStringLiteral(", "))));
-        }
-        AnyBeamRun run;
-        run.units = parser.value(unitSystem);
-        run.json = parser.isSet(json);
-        run.digits = figures;
-        if (!run.units.isEmpty() && !request::beamUnitSystems().contains(run.units)) {
-            return usageError(QStringLiteral("--units wants one of %1, not '%2'")
-                                  .arg(request::beamUnitSystems().join(QStringLiteral(", ")), run.units));
-        }
-        if (quick) {
-            const QuickBeam q { parser.value(beamLength), parser.value(beamEI),
-                parser.value(inputs[*columnNamed(u"E")]), parser.value(inputs[*columnNamed(u"I")]),
-                parser.values(beamSupport), parser.values(beamHinge), parser.values(beamSegment),
-                parser.values(beamLoad), parser.values(beamAt) };
-            auto built = quickBeamRequest(q, run.units);
-            if (const auto* bad = std::get_if<QString>(&built)) {
-                return usageError(*bad);
-            }
-            return runAnyBeam(std::get<request::BeamRequest>(built), run);
-        }
-        return runBeamFile(rawArgument(raw, parser.value(beamFile)), run);
+// The significant figures of --digits, or the usage error.
+std::variant<int, QString> figuresOf(const QCommandLineParser& parser, const Options& o)
+{
+    if (!parser.isSet(o.digits)) {
+        return request::defaultDigits;
     }
+    bool ok = false;
+    const int figures = parser.value(o.digits).toInt(&ok);
+    if (!ok || figures < request::fewestDigits || figures > request::mostDigits) {
+        return QStringLiteral("--digits wants a whole number from %1 to %2, not '%3'")
+            .arg(request::fewestDigits)
+            .arg(request::mostDigits)
+            .arg(parser.value(o.digits));
+    }
+    return figures;
+}
 
-    // "spanlet-cli FILE" computes a case file of the window.
-    std::optional<request::CaseFile> caseFile;
+AnyBeamRun anyBeamRun(const QCommandLineParser& parser, const Options& o, int figures)
+{
+    AnyBeamRun run;
+    run.units = parser.value(o.unitSystem);
+    run.json = parser.isSet(o.json);
+    run.digits = figures;
+    return run;
+}
+
+// A beam of --beam or of the quick options: its exit status; none for the
+// other ways of the command line.
+std::optional<int> runAnyBeamMode(
+    const QCommandLineParser& parser, const Options& o, const std::vector<QByteArray>& raw, int figures)
+{
+    const bool quick = o.quickBeam(parser);
+    if (!quick && !parser.isSet(o.beamFile)) {
+        return std::nullopt;
+    }
+    QStringList mixed;
+    for (const QCommandLineOption& input : o.inputs) {
+        const QString name = input.names().first();
+        if (parser.isSet(input) && ((name != QLatin1String("E") && name != QLatin1String("I")) || !quick)) {
+            mixed << QStringLiteral("--") + name;
+        }
+    }
+    for (const QCommandLineOption* other : { &o.batch, &o.reportFile, &o.jobs, &o.forceUnit, &o.lengthUnit,
+             &o.sectionUnit, &o.elasticityUnit, &o.keepColumns, &o.decimalComma, &o.noFormulas }) {
+        if (parser.isSet(*other)) {
+            mixed << QStringLiteral("--") + other->names().last();
+        }
+    }
+    if (quick && parser.isSet(o.beamFile)) {
+        mixed << QStringLiteral("--beam");
+    }
     if (!parser.positionalArguments().isEmpty()) {
-        if (parser.positionalArguments().size() > 1) {
-            return usageError(
-                QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(1)));
-        }
-        const request::CaseFileRead read =
-            request::readCaseFileAt(rawArgument(raw, parser.positionalArguments().first()));
-        if (read.beam) {
-            // A case of version 2 holds any beam.
-            AnyBeamRun run;
-            run.units = parser.value(unitSystem);
-            run.json = parser.isSet(json);
-            run.digits = figures;
-            request::BeamRequest beam = *read.beam;
-            if (!beam.unitsGiven && !run.units.isEmpty()) {
-                beam.units = run.units;
-            }
-            return runAnyBeam(beam, run);
-        }
-        if (!read.file) {
-            message(read.error);
-            return Failed;
-        }
-        caseFile = read.file;
+        mixed << parser.positionalArguments().first();
     }
+    if (!mixed.isEmpty()) {
+        return usageError(QStringLiteral("a beam given with %1 does not go with %2")
+                              .arg(quick ? QStringLiteral("the quick options") : QStringLiteral("--beam"),
+                                  mixed.join(QStringLiteral(", "))));
+    }
+    const AnyBeamRun run = anyBeamRun(parser, o, figures);
+    if (!run.units.isEmpty() && !request::beamUnitSystems().contains(run.units)) {
+        return usageError(QStringLiteral("--units wants one of %1, not '%2'")
+                              .arg(request::beamUnitSystems().join(QStringLiteral(", ")), run.units));
+    }
+    if (!quick) {
+        return runBeamFile(rawArgument(raw, parser.value(o.beamFile)), run);
+    }
+    const QuickBeam q { parser.value(o.beamLength), parser.value(o.beamEI), parser.value(o.input(u"E")),
+        parser.value(o.input(u"I")), parser.values(o.beamSupport), parser.values(o.beamHinge),
+        parser.values(o.beamSegment), parser.values(o.beamLoad), parser.values(o.beamAt) };
+    auto built = quickBeamRequest(q, run.units);
+    if (const auto* bad = std::get_if<QString>(&built)) {
+        return usageError(*bad);
+    }
+    return runAnyBeam(std::get<request::BeamRequest>(built), run);
+}
 
-    // The units: a system, then any kind set on its own.
+// The units of --units, then of any kind set on its own; the usage error.
+std::variant<request::Units, QString> unitsOf(const QCommandLineParser& parser, const Options& o)
+{
     request::Units units;
-    if (parser.isSet(unitSystem)) {
-        const std::optional<request::Units> chosen = request::preset(parser.value(unitSystem));
+    if (parser.isSet(o.unitSystem)) {
+        const std::optional<request::Units> chosen = request::preset(parser.value(o.unitSystem));
         if (!chosen) {
-            return usageError(
-                QStringLiteral("--units wants one of %1, not '%2'")
-                    .arg(request::presetNames().join(QStringLiteral(", ")), parser.value(unitSystem)));
+            return QStringLiteral("--units wants one of %1, not '%2'")
+                .arg(request::presetNames().join(QStringLiteral(", ")), parser.value(o.unitSystem));
         }
         units = *chosen;
     }
@@ -418,87 +431,118 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
     using request::LengthUnit;
     using request::StressUnit;
     const bool unitsKnown =
-        kind(forceUnit,
+        kind(o.forceUnit,
             std::initializer_list<ForceUnit> { ForceUnit::N, ForceUnit::kN, ForceUnit::kip, ForceUnit::lbf },
             [&](ForceUnit u) { units.force = u; })
-        && kind(lengthUnit,
+        && kind(o.lengthUnit,
             std::initializer_list<LengthUnit> {
                 LengthUnit::mm, LengthUnit::cm, LengthUnit::m, LengthUnit::in, LengthUnit::ft },
             [&](LengthUnit u) { units.length = u; })
-        && kind(sectionUnit,
+        && kind(o.sectionUnit,
             std::initializer_list<LengthUnit> {
                 LengthUnit::mm, LengthUnit::cm, LengthUnit::m, LengthUnit::in },
             [&](LengthUnit u) { units.area = units.modulus = units.inertia = u; })
-        && kind(elasticityUnit,
+        && kind(o.elasticityUnit,
             std::initializer_list<StressUnit> {
                 StressUnit::N_mm2, StressUnit::MPa, StressUnit::GPa, StressUnit::kN_m2, StressUnit::ksi },
             [&](StressUnit u) { units.elasticity = u; });
     if (!unitsKnown) {
-        return usageError(QStringLiteral("a unit is not one of those --help lists"));
+        return QStringLiteral("a unit is not one of those --help lists");
     }
 
+    return units;
+}
+
+// A CSV or JSON-lines batch: its exit status.
+int runBatchMode(const QCommandLineParser& parser, const Options& o, const std::vector<QByteArray>& raw,
+    const request::Units& units, int figures, bool withCaseFile)
+{
     QStringList given;
-    for (const QCommandLineOption& o : inputs) {
-        if (parser.isSet(o)) {
-            given << QStringLiteral("--") + o.names().first();
+    for (const QCommandLineOption& input : o.inputs) {
+        if (parser.isSet(input)) {
+            given << QStringLiteral("--") + input.names().first();
         }
     }
-    if (parser.isSet(batch)) {
-        if (caseFile) {
-            return usageError(
-                QStringLiteral("--batch reads the beams from its file; a case file does not go with it"));
-        }
-        if (!given.isEmpty()) {
-            return usageError(QStringLiteral("--batch reads the beams from its file; %1 does not go with it")
-                                  .arg(given.join(QStringLiteral(", "))));
-        }
-        if (parser.isSet(reportFile)) {
-            return usageError(
-                QStringLiteral("--report writes the report of one beam; it does not go with --batch"));
-        }
-        if (parser.isSet(noFormulas) && parser.isSet(json)) {
-            return usageError(QStringLiteral(
-                "--no-formulas leaves the formula columns out of CSV; it does not go with --json"));
-        }
-        BatchOptions options;
-        options.units = units;
-        options.digits = figures;
-        options.keepColumns = parser.isSet(keepColumns);
-        options.decimalComma = parser.isSet(decimalComma);
-        options.formulas = !parser.isSet(noFormulas);
-        options.json = parser.isSet(json);
-        options.quiet = parser.isSet(quiet);
-        options.jobs = std::min(QThread::idealThreadCount(), 8);
-        if (parser.isSet(jobs)) {
-            bool ok = false;
-            options.jobs = parser.value(jobs).toInt(&ok);
-            if (!ok || options.jobs < 1 || options.jobs > 256) {
-                return usageError(QStringLiteral("--jobs wants a whole number from 1 to 256, not '%1'")
-                                      .arg(parser.value(jobs)));
-            }
-        }
-        return runBatchFile(rawArgument(raw, parser.value(batch)), options, parser.value(unitSystem));
+    if (withCaseFile) {
+        return usageError(
+            QStringLiteral("--batch reads the beams from its file; a case file does not go with it"));
     }
-    for (const QCommandLineOption* o : { &jobs, &keepColumns, &noFormulas }) {
-        if (parser.isSet(*o)) {
-            return usageError(QStringLiteral("--%1 is for a batch; it needs --batch").arg(o->names().last()));
+    if (!given.isEmpty()) {
+        return usageError(QStringLiteral("--batch reads the beams from its file; %1 does not go with it")
+                              .arg(given.join(QStringLiteral(", "))));
+    }
+    if (parser.isSet(o.reportFile)) {
+        return usageError(
+            QStringLiteral("--report writes the report of one beam; it does not go with --batch"));
+    }
+    if (parser.isSet(o.noFormulas) && parser.isSet(o.json)) {
+        return usageError(QStringLiteral(
+            "--no-formulas leaves the formula columns out of CSV; it does not go with --json"));
+    }
+    BatchOptions options;
+    options.units = units;
+    options.digits = figures;
+    options.keepColumns = parser.isSet(o.keepColumns);
+    options.decimalComma = parser.isSet(o.decimalComma);
+    options.formulas = !parser.isSet(o.noFormulas);
+    options.json = parser.isSet(o.json);
+    options.quiet = parser.isSet(o.quiet);
+    options.jobs = std::min(QThread::idealThreadCount(), 8);
+    if (parser.isSet(o.jobs)) {
+        bool ok = false;
+        options.jobs = parser.value(o.jobs).toInt(&ok);
+        if (!ok || options.jobs < 1 || options.jobs > 256) {
+            return usageError(QStringLiteral("--jobs wants a whole number from 1 to 256, not '%1'")
+                                  .arg(parser.value(o.jobs)));
         }
     }
+    return runBatchFile(rawArgument(raw, parser.value(o.batch)), options, parser.value(o.unitSystem));
+}
 
+// The report of one computed beam as one self-contained file.
+int writeBeamReport(const request::CalcRecord& record, const QByteArray& path)
+{
+    const Assets assets = embeddedAssets(record.pictureFolder);
+    if (!assets.missing.isEmpty()) {
+        message(QStringLiteral("the program lacks its data file %1").arg(assets.missing));
+        return Failed;
+    }
+    report::ReportData data;
+    data.record = record;
+    data.modelPicture = record.picture(request::Picture::Model);
+    if (const std::optional<QString> failed =
+            writeNamedFile(path, report::reportBytes(report::selfContainedLines(data, assets.assets)))) {
+        message(*failed);
+        return Failed;
+    }
+    return Computed;
+}
+
+// One beam of the one-load form, from the options and a case file's texts:
+// its table or JSON, and its report.
+int runOneBeam(const QCommandLineParser& parser, const Options& o, const std::vector<QByteArray>& raw,
+    request::Units units, int figures, const std::optional<request::CaseFile>& caseFile)
+{
+    for (const QCommandLineOption* batchOnly : { &o.jobs, &o.keepColumns, &o.noFormulas }) {
+        if (parser.isSet(*batchOnly)) {
+            return usageError(
+                QStringLiteral("--%1 is for a batch; it needs --batch").arg(batchOnly->names().last()));
+        }
+    }
     Beam beam;
     QStringList missing;
-    if (caseFile && !parser.isSet(unitSystem) && units.consistent) {
+    if (caseFile && !parser.isSet(o.unitSystem) && units.consistent) {
         units = caseFile->units;
     }
     for (std::size_t c = 0; c < columnCount; ++c) {
         const QString column = QString::fromLatin1(columnName(c));
-        if (caseFile && !parser.isSet(inputs[c])) {
+        if (caseFile && !parser.isSet(o.inputs[c])) {
             // The file's texts as typed; an option given beside it wins.
             beam.texts[c] = column == QLatin1String("A") ? caseFile->inputs.A
                 : column == QLatin1String("B")           ? caseFile->inputs.B
                                                          : caseFile->inputs.texts[c - 2];
-        } else if (parser.isSet(inputs[c])) {
-            beam.texts[c] = parser.value(inputs[c]);
+        } else if (parser.isSet(o.inputs[c])) {
+            beam.texts[c] = parser.value(o.inputs[c]);
         } else if (columnMayBeLeftOut(c)) {
             beam.texts[c] = QStringLiteral("0");
         } else {
@@ -513,15 +557,15 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
     options.units = units;
     options.digits = figures;
     options.sink =
-        parser.isSet(quiet) ? calculate::DiagnosticSink([](const std::string&) {}) : toStandardError;
+        parser.isSet(o.quiet) ? calculate::DiagnosticSink([](const std::string&) {}) : toStandardError;
     const request::CalcRecord record =
-        request::runCalculateRequest(calcInputs(beam, parser.isSet(decimalComma)), options);
-    if (!parser.isSet(quiet) && readsFromB(beam, record).value_or(false)) {
+        request::runCalculateRequest(calcInputs(beam, parser.isSet(o.decimalComma)), options);
+    if (!parser.isSet(o.quiet) && readsFromB(beam, record).value_or(false)) {
         message(readingNote(beam));
     }
 
     std::string out;
-    if (parser.isSet(json)) {
+    if (parser.isSet(o.json)) {
         appendJson(out, beam, record);
         out += '\n';
     } else if (record.ok()) {
@@ -533,28 +577,79 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
         return Failed;
     }
     if (!record.ok()) {
-        if (!parser.isSet(json)) {
+        if (!parser.isSet(o.json)) {
             message(record.refusal->reason);
         }
         return SomeRefused;
     }
-
-    if (parser.isSet(reportFile)) {
-        const Assets assets = embeddedAssets(record.pictureFolder);
-        if (!assets.missing.isEmpty()) {
-            message(QStringLiteral("the program lacks its data file %1").arg(assets.missing));
-            return Failed;
-        }
-        report::ReportData data;
-        data.record = record;
-        data.modelPicture = record.picture(request::Picture::Model);
-        if (const std::optional<QString> failed = writeNamedFile(rawArgument(raw, parser.value(reportFile)),
-                report::reportBytes(report::selfContainedLines(data, assets.assets)))) {
-            message(*failed);
-            return Failed;
-        }
-    }
-    return Computed;
+    return parser.isSet(o.reportFile) ? writeBeamReport(record, rawArgument(raw, parser.value(o.reportFile)))
+                                      : Computed;
 }
 
+} // namespace
+
+int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QString::fromLatin1(description));
+    const Options o;
+    o.addTo(parser);
+    if (!parser.parse(arguments)) {
+        return usageError(parser.errorText());
+    }
+    if (parser.isSet(o.help)) {
+        std::string text;
+        appendUtf8(text, parser.helpText());
+        print(stdout, text);
+        return std::fflush(stdout) == 0 ? Computed : Failed;
+    }
+    if (parser.isSet(o.version)) {
+        print(stdout, "spanlet-cli " SPANLET_VERSION "\n");
+        return std::fflush(stdout) == 0 ? Computed : Failed;
+    }
+    if (const std::optional<QString> repeated = repeatedOptions(parser, o)) {
+        return usageError(*repeated);
+    }
+    const std::variant<int, QString> figures = figuresOf(parser, o);
+    if (const auto* bad = std::get_if<QString>(&figures)) {
+        return usageError(*bad);
+    }
+    const int digits = std::get<int>(figures);
+    if (const std::optional<int> status = runAnyBeamMode(parser, o, raw, digits)) {
+        return *status;
+    }
+
+    // "spanlet-cli FILE" computes a case file of the window, of either version.
+    std::optional<request::CaseFile> caseFile;
+    if (!parser.positionalArguments().isEmpty()) {
+        if (parser.positionalArguments().size() > 1) {
+            return usageError(
+                QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(1)));
+        }
+        const request::CaseFileRead read =
+            request::readCaseFileAt(rawArgument(raw, parser.positionalArguments().first()));
+        if (read.beam) {
+            const AnyBeamRun run = anyBeamRun(parser, o, digits);
+            request::BeamRequest beam = *read.beam;
+            if (!beam.unitsGiven && !run.units.isEmpty()) {
+                beam.units = run.units;
+            }
+            return runAnyBeam(beam, run);
+        }
+        if (!read.file) {
+            message(read.error);
+            return Failed;
+        }
+        caseFile = read.file;
+    }
+    const std::variant<request::Units, QString> units = unitsOf(parser, o);
+    if (const auto* bad = std::get_if<QString>(&units)) {
+        return usageError(*bad);
+    }
+    if (parser.isSet(o.batch)) {
+        return runBatchMode(parser, o, raw, std::get<request::Units>(units), digits, caseFile.has_value());
+    }
+    return runOneBeam(parser, o, raw, std::get<request::Units>(units), digits, caseFile);
+}
 } // namespace cli

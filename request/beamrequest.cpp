@@ -561,11 +561,24 @@ bool positiveFinite(double v)
     return std::isfinite(v) && v > 0;
 }
 
-// The checks that name a member of the request; the beam library's own
-// checks (the mechanism among them) follow in build.
-std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
+// The places a request's items stand at: within the beam, or a sentence
+// that says where they are not.
+struct Places {
+    const BeamRequest& b;
+
+    QString L() const { return number(b.length); }
+    bool within(double x) const { return std::isfinite(x) && x >= 0 && x <= b.length; }
+    QString outside(double x, const QString& what) const
+    {
+        return x < 0
+            ? QStringLiteral("%1 x = %2 lies before the beam's start x = 0").arg(what, number(x))
+            : QStringLiteral("%1 x = %2 lies beyond the beam's end L = %3").arg(what, number(x), L());
+    }
+};
+
+// The length, and EI as one number, E and I, or segments.
+std::optional<BeamRefusal> checkStiffness(const BeamRequest& b)
 {
-    const auto L = [&b] { return number(b.length); };
     if (!positiveFinite(b.length)) {
         return BeamRefusal { QStringLiteral("the length must be a positive finite number"),
             QStringLiteral("beam.length") };
@@ -603,22 +616,21 @@ std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
                 QStringLiteral("beam.segments[%1].EI").arg(i) };
         }
     }
+    return std::nullopt;
+}
+
+std::optional<BeamRefusal> checkSupports(const BeamRequest& b, const Places& places)
+{
     if (b.supports.empty()) {
         return BeamRefusal { QStringLiteral("the beam has no supports: add a support"),
             QStringLiteral("beam.supports") };
     }
-    const auto within = [&](double x) { return std::isfinite(x) && x >= 0 && x <= b.length; };
-    const auto outside = [&](double x, const QString& what) {
-        return x < 0
-            ? QStringLiteral("%1 x = %2 lies before the beam's start x = 0").arg(what, number(x))
-            : QStringLiteral("%1 x = %2 lies beyond the beam's end L = %3").arg(what, number(x), L());
-    };
     for (std::size_t i = 0; i < b.supports.size(); ++i) {
         const SupportRequest& s = b.supports[i];
         const auto name = [i] { return QStringLiteral("support %1: ").arg(i + 1); };
         const auto item = [i] { return QStringLiteral("supports[%1]").arg(i); };
-        if (!within(s.at)) {
-            return BeamRefusal { name() + outside(s.at, QStringLiteral("its place")),
+        if (!places.within(s.at)) {
+            return BeamRefusal { name() + places.outside(s.at, QStringLiteral("its place")),
                 item() + QStringLiteral(".at") };
         }
         if (s.type == SupportType::Spring && !s.k) {
@@ -650,6 +662,11 @@ std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
                 item() + QStringLiteral(".settlement") };
         }
     }
+    return std::nullopt;
+}
+
+std::optional<BeamRefusal> checkHinges(const BeamRequest& b, const Places& places)
+{
     for (std::size_t i = 0; i < b.hinges.size(); ++i) {
         const double h = b.hinges[i];
         if (!std::isfinite(h) || h <= 0 || h >= b.length) {
@@ -657,10 +674,15 @@ std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
                                      "hinge %1 at x = %2 is not inside the beam: a hinge lies strictly "
                                      "between x = 0 and L = %3")
                                      .arg(i + 1)
-                                     .arg(number(h), L()),
+                                     .arg(number(h), places.L()),
                 QStringLiteral("beam.hinges[%1]").arg(i) };
         }
     }
+    return std::nullopt;
+}
+
+std::optional<BeamRefusal> checkLoads(const BeamRequest& b, const Places& places)
+{
     for (std::size_t i = 0; i < b.loads.size(); ++i) {
         const LoadRequest& l = b.loads[i];
         const auto name = [i] { return QStringLiteral("load %1: ").arg(i + 1); };
@@ -676,18 +698,18 @@ std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
             }
         }
         if (!distributed) {
-            if (!within(l.at)) {
-                return BeamRefusal { name() + outside(l.at, QStringLiteral("its place")),
+            if (!places.within(l.at)) {
+                return BeamRefusal { name() + places.outside(l.at, QStringLiteral("its place")),
                     item() + QStringLiteral(".at") };
             }
             continue;
         }
-        if (!within(l.from)) {
-            return BeamRefusal { name() + outside(l.from, QStringLiteral("its start")),
+        if (!places.within(l.from)) {
+            return BeamRefusal { name() + places.outside(l.from, QStringLiteral("its start")),
                 item() + QStringLiteral(".from") };
         }
-        if (!within(l.to)) {
-            return BeamRefusal { name() + outside(l.to, QStringLiteral("its end")),
+        if (!places.within(l.to)) {
+            return BeamRefusal { name() + places.outside(l.to, QStringLiteral("its end")),
                 item() + QStringLiteral(".to") };
         }
         if (!(l.from < l.to)) {
@@ -697,10 +719,31 @@ std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
                 item() + QStringLiteral(".from") };
         }
     }
+    return std::nullopt;
+}
+
+// The checks that name a member of the request; the beam library's own
+// checks (the mechanism among them) follow in build.
+std::optional<BeamRefusal> checkRequest(const BeamRequest& b)
+{
+    const Places places { b };
+    // In this order, each only where the ones before it hold.
+    if (auto refused = checkStiffness(b)) {
+        return refused;
+    }
+    if (auto refused = checkSupports(b, places)) {
+        return refused;
+    }
+    if (auto refused = checkHinges(b, places)) {
+        return refused;
+    }
+    if (auto refused = checkLoads(b, places)) {
+        return refused;
+    }
     for (std::size_t i = 0; i < b.at.size(); ++i) {
-        if (!within(b.at[i])) {
+        if (!places.within(b.at[i])) {
             return BeamRefusal { QStringLiteral("the asked place %1: ").arg(i + 1)
-                    + outside(b.at[i], QString()).trimmed(),
+                    + places.outside(b.at[i], QString()).trimmed(),
                 QStringLiteral("at[%1]").arg(i) };
         }
     }
