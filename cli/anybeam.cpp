@@ -315,7 +315,7 @@ BeamOutcome computeBeam(const request::BeamRequest& request)
     if (auto* refused = std::get_if<request::BeamRefusal>(&built)) {
         return *refused;
     }
-    auto analysed = request::analyse(std::get<request::Model>(built));
+    auto analysed = request::analyse(std::get<request::Model>(std::move(built)));
     if (auto* refused = std::get_if<request::BeamRefusal>(&analysed)) {
         return *refused;
     }
@@ -505,9 +505,9 @@ ExitStatus runBeamLines(std::FILE* in, const char* name, std::FILE* out, std::FI
                 }
             }
         }
-        written += '\n';
         return std::fwrite(written.constData(), 1, static_cast<std::size_t>(written.size()), out)
-            == static_cast<std::size_t>(written.size());
+            == static_cast<std::size_t>(written.size())
+            && std::fputc('\n', out) != EOF;
     };
     while (std::fgets(chunk, sizeof chunk, in) != nullptr) {
         const std::size_t n = std::strlen(chunk);

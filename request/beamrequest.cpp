@@ -826,11 +826,16 @@ std::variant<Model, BeamRefusal> build(const BeamRequest& b)
 
 std::variant<Analysis, BeamRefusal> analyse(const Model& model)
 {
+    return analyse(Model(model));
+}
+
+std::variant<Analysis, BeamRefusal> analyse(Model&& model)
+{
     beam::Solved solved = beam::solve(model.beam);
     if (!solved) {
         return BeamRefusal { QString::fromStdString(solved.refusal.sentence), itemOf(solved.refusal) };
     }
-    return Analysis { model, std::move(*solved.solution) };
+    return Analysis { std::move(model), std::move(*solved.solution) };
 }
 
 namespace {
@@ -946,7 +951,7 @@ std::size_t writeShortest(char* buf, std::size_t size, double v)
 // The JSON text of one answer, built in one buffer.
 class JsonOut {
 public:
-    JsonOut() { m_out.reserve(2048); }
+    JsonOut() { m_out.reserve(4096); }
 
     void raw(std::string_view text) { m_out += text; }
     void raw(char c) { m_out += c; }

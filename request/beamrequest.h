@@ -125,6 +125,7 @@ struct Analysis {
 };
 // None where the beam library refuses what build let through (it should not).
 std::variant<Analysis, BeamRefusal> analyse(const Model& model);
+std::variant<Analysis, BeamRefusal> analyse(Model&& model);
 
 // The results in display units, as every front end reads them.
 struct ShownExtreme {
