@@ -100,7 +100,7 @@ public:
     std::optional<BeamRefusal> unknownKey(
         std::initializer_list<std::string_view> known, const QString& what) const
     {
-        for (const auto& [key, value] : m_object.members) {
+        for (const std::string& key : m_object.keys) {
             if (std::find(known.begin(), known.end(), key) == known.end()) {
                 return BeamRefusal { QStringLiteral("%1 has a key that is not known: %2")
                                          .arg(what, quoted(QString::fromStdString(key))),

@@ -9,9 +9,9 @@ namespace request::json {
 
 const Value* Value::member(std::string_view key) const
 {
-    for (const auto& [k, v] : members) {
-        if (k == key) {
-            return &v;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == key) {
+            return &values[i];
         }
     }
     return nullptr;
@@ -131,8 +131,9 @@ private:
             }
             ++m_at;
             skipBlanks();
-            v.members.emplace_back(std::move(key), Value {});
-            if (!value(v.members.back().second, depth)) {
+            v.keys.push_back(std::move(key));
+            v.values.emplace_back();
+            if (!value(v.values.back(), depth)) {
                 return false;
             }
             skipBlanks();

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace request::json {
@@ -22,7 +21,9 @@ struct Value {
     double number = 0;
     std::string text;
     std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> members; // in the text's order
+    // An object's members in the text's order: keys[i] names values[i].
+    std::vector<std::string> keys;
+    std::vector<Value> values;
 
     bool isNumber() const { return kind == Kind::Number; }
     bool isString() const { return kind == Kind::String; }
