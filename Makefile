@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 # Length of each fuzz target's run in `make fuzz`, in seconds.
 FUZZ_SECONDS ?= 300
-FUZZERS := number_parse_fuzzer engine_fuzzer report_lines_fuzzer casefile_fuzzer batch_fuzzer
+FUZZERS := number_parse_fuzzer engine_fuzzer report_lines_fuzzer beam_fuzzer casefile_fuzzer batch_fuzzer
 
 .PHONY: all deps configure build test test-sanitize fuzz-build fuzz-smoke fuzz run bench pictures package clean
 
