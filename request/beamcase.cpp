@@ -1,21 +1,19 @@
 #include "request/beamcase.h"
 
-#include "calculate/catalogue.h"
-
 #include <algorithm>
 
 namespace request {
 
 namespace {
 
-beam::Support supportOf(calculate::End end)
+beam::Support supportOf(EndKind end)
 {
     switch (end) {
-    case calculate::End::Free:
+    case EndKind::Free:
         return beam::Support::Free;
-    case calculate::End::Pin:
+    case EndKind::Pin:
         return beam::Support::Pin;
-    case calculate::End::Fixed:
+    case EndKind::Fixed:
         break;
     }
     return beam::Support::Fixed;
@@ -25,36 +23,31 @@ beam::Support supportOf(calculate::End end)
 
 std::optional<BeamCase> beamCaseOf(const CalcRecord& record)
 {
-    if (!record.ok()) {
+    if (!record.ok() || !record.shape) {
         return std::nullopt;
     }
-    const calculate::CaseEntry* entry = calculate::findCase(record.caseCode.toStdString());
-    if (entry == nullptr || entry->load == calculate::LoadField::None) {
-        return std::nullopt;
-    }
+    const CaseShape& shape = *record.shape;
     BeamCase c;
-    c.mirrored = entry->mirrored;
+    c.mirrored = record.mirrored;
     const double L = record.number(Labelled::L);
     const double L1 = record.number(Labelled::L1);
     const double L2 = record.number(Labelled::L2);
-    c.beam = { supportOf(entry->a), supportOf(entry->b), L,
+    c.beam = { supportOf(shape.a), supportOf(shape.b), L,
         record.number(Labelled::E) * record.number(Labelled::I) };
     const auto fromA = [&](double x) { return c.mirrored ? L - x : x; };
-    switch (entry->load) {
-    case calculate::LoadField::W:
+    switch (shape.load) {
+    case LoadKind::Point:
         c.load = beam::Load::point(record.number(Labelled::W), fromA(L1));
         break;
-    case calculate::LoadField::w:
+    case LoadKind::Uniform:
         c.load = beam::Load::uniform(record.number(Labelled::w), std::min(fromA(L1), fromA(L1 + L2)),
             std::max(fromA(L1), fromA(L1 + L2)));
         break;
-    case calculate::LoadField::Mo:
+    case LoadKind::Couple:
         // Read from B, the couple that is positive for the formulas turns clockwise.
         c.load = beam::Load::couple(
             c.mirrored ? -record.number(Labelled::Mo) : record.number(Labelled::Mo), fromA(L1));
         break;
-    case calculate::LoadField::None:
-        return std::nullopt;
     }
     c.sectionFromA = std::clamp(fromA(record.number(Labelled::x)), 0.0, L);
     return c;

@@ -479,6 +479,17 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     if (const calculate::CaseEntry* entry = calculate::findCase(code)) {
         out.pictureFolder = text(entry->pictureFolder);
         out.mirrored = entry->mirrored;
+        const auto end = [](calculate::End e) {
+            return e == calculate::End::Free ? EndKind::Free
+                : e == calculate::End::Pin   ? EndKind::Pin
+                                             : EndKind::Fixed;
+        };
+        if (entry->load != calculate::LoadField::None) {
+            out.shape = CaseShape { end(entry->a), end(entry->b),
+                entry->load == calculate::LoadField::W       ? LoadKind::Point
+                    : entry->load == calculate::LoadField::w ? LoadKind::Uniform
+                                                             : LoadKind::Couple };
+        }
     }
     const struct {
         Labelled l;

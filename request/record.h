@@ -160,6 +160,18 @@ struct Refusal {
     bool operator==(const Refusal&) const = default;
 };
 
+// The supports and the load of a calculated case as the request classified
+// them: what the exact solution and the drawing take the beam for, so that
+// nothing looks the case up again by its code.
+enum class EndKind { Free, Pin, Fixed };
+enum class LoadKind { Point, Uniform, Couple };
+struct CaseShape {
+    EndKind a = EndKind::Pin;
+    EndKind b = EndKind::Pin;
+    LoadKind load = LoadKind::Point;
+    bool operator==(const CaseShape&) const = default;
+};
+
 class CalcRecord {
 public:
     // The span text "L", once every number has parsed; also after a refusal
@@ -171,6 +183,8 @@ public:
     QString pictureFolder; // the case's diagram set under ./image/
     // A fixed and B free or pinned: L1, x and R1 are read from B.
     bool mirrored = false;
+    // The supports and the load; none for a refused record.
+    std::optional<CaseShape> shape;
     // The units the inputs were entered in and the results are shown in.
     Units units;
     // Where the maxima lie, from the exact solution; none where it cannot
