@@ -97,6 +97,65 @@ QString Drawing::maximumPlace(beam::Quantity q) const
     return text;
 }
 
+std::optional<Quantity> Drawing::resultOf(const diagram::Label& label) const
+{
+    using beam::Side;
+    const beam::Quantity q = diagram::quantityOf(label.view);
+    const auto of = [&label](
+                        Quantity shear, Quantity moment, Quantity deflection) -> std::optional<Quantity> {
+        switch (label.view) {
+        case View::Shear:
+            return shear;
+        case View::Moment:
+            return moment;
+        case View::Deflection:
+            return deflection;
+        case View::Model:
+            break;
+        }
+        return std::nullopt;
+    };
+    switch (label.kind) {
+    case LabelKind::ValueAtX: {
+        // The results give the larger side where the value jumps at x.
+        const double left = std::abs(m_solution.value(q, label.x, Side::Left));
+        const double right = std::abs(m_solution.value(q, label.x, Side::Right));
+        if (label.side == Side::Left ? left < right : right < left) {
+            return std::nullopt;
+        }
+        return of(Quantity::Sx, Quantity::Mx, Quantity::dx);
+    }
+    case LabelKind::Extreme: {
+        // The maximum is the larger magnitude; the other extreme is it too
+        // where it is as large (a symmetric beam).
+        const beam::Extremes& e = m_solution.extremes(q);
+        if (!label.largest
+            && std::abs(std::abs(e.max.value) - std::abs(e.min.value)) > 1e-12 * m_solution.scale(q)) {
+            return std::nullopt;
+        }
+        return of(Quantity::Smax, Quantity::Mmax, Quantity::dmax);
+    }
+    case LabelKind::Support: {
+        // The shear at a supported end is the support's force, unless a
+        // point load stands on that end (the support takes it).
+        if (label.view != View::Shear) {
+            return std::nullopt;
+        }
+        const bool atA = label.x == 0;
+        const beam::Load& load = m_case.load;
+        const beam::Support end = atA ? m_case.beam.a : m_case.beam.b;
+        if (end == beam::Support::Free
+            || (load.kind == beam::LoadKind::Point && load.start == (atA ? 0.0 : m_solution.length()))) {
+            return std::nullopt;
+        }
+        return atA != m_case.mirrored ? Quantity::R1 : Quantity::R2;
+    }
+    case LabelKind::Jump:
+        break;
+    }
+    return std::nullopt;
+}
+
 QString Drawing::labelText(const diagram::Label& label) const
 {
     const beam::Quantity quantity = diagram::quantityOf(label.view);
@@ -105,37 +164,12 @@ QString Drawing::labelText(const diagram::Label& label) const
     const Quantity as = shownAs(label.view);
     const double value = request::shown(units, as, label.value);
     const double size = std::abs(request::shown(units, as, m_solution.extremes(quantity).largest().value));
-    // Either extreme may show the record's maximum (both do on a symmetric
-    // beam); the larger one also says where it lies.
-    const bool extreme = label.kind == LabelKind::Extreme;
-    std::vector<Quantity> shown;
-    switch (label.view) {
-    case View::Shear:
-        shown = label.kind == LabelKind::ValueAtX ? std::vector { Quantity::Sx }
-            : extreme                             ? std::vector { Quantity::Smax }
-            : label.kind == LabelKind::Support    ? std::vector { Quantity::R1, Quantity::R2 }
-                                                  : std::vector<Quantity> {};
-        break;
-    case View::Moment:
-        shown = label.kind == LabelKind::ValueAtX ? std::vector { Quantity::Mx }
-            : extreme                             ? std::vector { Quantity::Mmax }
-                                                  : std::vector<Quantity> {};
-        break;
-    case View::Deflection:
-        shown = label.kind == LabelKind::ValueAtX ? std::vector { Quantity::dx }
-            : extreme                             ? std::vector { Quantity::dmax }
-                                                  : std::vector<Quantity> {};
-        break;
-    case View::Model:
-        break;
-    }
-    // The record's values come from formulas that round as they go: a label
-    // shows one of them where they agree within that rounding.
-    const double tolerance = 0.01 + 3e-3 * size;
+    // A label that stands for a result shows the result's text, with the sign
+    // of the diagram's convention; any other the diagram's own number.
     QString text;
-    for (Quantity q : shown) {
-        const request::Result& r = m_record.result(q);
-        if (r.value && std::abs(std::abs(value) - std::abs(*r.value)) <= tolerance) {
+    if (const std::optional<Quantity> q = resultOf(label)) {
+        const request::Result& r = m_record.result(*q);
+        if (r.value) {
             const QString magnitude = magnitudeText(r.text);
             text = value < 0 && *r.value != 0 ? QStringLiteral("\u2212") + magnitude : magnitude;
             // A text that keeps too few figures has the exact value beside it.
@@ -144,7 +178,6 @@ QString Drawing::labelText(const diagram::Label& label) const
                 text +=
                     QStringLiteral(" (exact %1)").arg(value < 0 ? QStringLiteral("\u2212") + exact : exact);
             }
-            break;
         }
     }
     if (text.isEmpty()) {
@@ -153,7 +186,7 @@ QString Drawing::labelText(const diagram::Label& label) const
     if (const QString unit = request::unitOf(units, as); !unit.isEmpty()) {
         text += QLatin1Char(' ') + unit;
     }
-    if (extreme && label.largest) {
+    if (label.kind == LabelKind::Extreme && label.largest) {
         text += QStringLiteral("  ") + maximumPlace(quantity);
     }
     return text;

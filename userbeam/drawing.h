@@ -19,9 +19,9 @@ namespace userbeam {
 
 // The beam of a successful calculation drawn with its numbers: the model and
 // the shear, moment and deflection diagrams stacked on one x scale. Where a
-// label shows a value that the results also show (reactions, values at x,
-// maxima), it shows the record's number text with the sign of the diagram's
-// convention; other labels have four significant digits. The window, the
+// label stands for a value that the results also show (reactions, values at
+// x, maxima), it shows the record's number text with the sign of the
+// diagram's convention; other labels have four significant digits. The window, the
 // report and the command line draw it alike.
 class Drawing {
 public:
@@ -37,6 +37,10 @@ public:
     // "at x = 0 to 2" along a stretch; empty where the quantity is zero.
     QString maximumPlace(beam::Quantity q) const;
     QString labelText(const diagram::Label& label) const;
+    // The result a label stands for, by what it labels: the value at x (the
+    // larger side where it jumps), the maximum, a supported end's force; none
+    // for a label of the diagram's own values.
+    std::optional<request::Quantity> resultOf(const diagram::Label& label) const;
 
     struct Drawn {
         std::array<QRectF, 4> areas; // model, shear, moment, deflection
