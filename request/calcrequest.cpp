@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace request {
 
@@ -216,33 +217,34 @@ bool formulasHold(const calculate::CaseEntry& entry, const EngineNumbers& e, dou
     }
 }
 
-} // namespace
-
-QString supportChoice(calculate::End end)
-{
-    switch (end) {
-    case calculate::End::Free:
-        return QStringLiteral("None");
-    case calculate::End::Pin:
-        return QStringLiteral("Pin");
-    case calculate::End::Fixed:
-        return QStringLiteral("Fix");
-    }
-    return {};
-}
-
-CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& options)
-{
-    CalcRecord out;
-    constexpr const char* formatError = "CalBtnClicked_ValueError";
-
-    // Every number is parsed before any check, in the order of the form; the
-    // first text that is not a number refuses the request, and every such
-    // text is named.
-    // Each number in the engine's units (v) and as entered (typed).
-    const Units& units = options.units;
+// The form's eleven numbers: in the engine's units and as entered (the
+// same unless a unit converted them).
+struct FormNumbers {
     std::array<double, 11> v {};
     std::array<double, 11> typed {};
+
+    double at(Field f) const { return v[static_cast<std::size_t>(f)]; }
+    double entered(Field f) const { return typed[static_cast<std::size_t>(f)]; }
+    double L() const { return (at(Field::L1) + at(Field::L2)) + at(Field::L3); }
+    double enteredL() const { return (entered(Field::L1) + entered(Field::L2)) + entered(Field::L3); }
+};
+
+// A refusal before the record has its results: the diagnostic line, the
+// sentence, the fields it names.
+struct Refused {
+    const char* line;
+    QString reason;
+    QStringList fields;
+};
+
+constexpr const char* formatError = "CalBtnClicked_ValueError";
+
+// Every number is parsed before any check, in the order of the form; the
+// first text that is not a number refuses the request, and every such text
+// is named.
+std::variant<FormNumbers, Refused> parseForm(const CalcInputs& in, const Units& units)
+{
+    FormNumbers n;
     QStringList unparsed;
     QString firstReason;
     for (Field f : fields) {
@@ -254,59 +256,59 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
             unparsed << latin(name(f));
             continue;
         }
-        v[static_cast<std::size_t>(f)] = *parsed;
-        // As entered: the same number unless a unit converted it.
-        typed[static_cast<std::size_t>(f)] = units.consistent ? *parsed : *parseNumber(in[f]);
+        n.v[static_cast<std::size_t>(f)] = *parsed;
+        n.typed[static_cast<std::size_t>(f)] = units.consistent ? *parsed : *parseNumber(in[f]);
     }
     if (!unparsed.isEmpty()) {
         const QString also = unparsed.size() > 1
             ? QStringLiteral(" (also not a number: %1)").arg(joined(unparsed.mid(1)))
             : QString();
-        return refuse(out, options, formatError, firstReason + also, unparsed);
+        return Refused { formatError, firstReason + also, unparsed };
     }
-    const auto at = [&v](Field f) { return v[static_cast<std::size_t>(f)]; };
-    const double W = at(Field::W), x = at(Field::x), w = at(Field::w), Mo = at(Field::Mo);
-    const double L1 = at(Field::L1), L2 = at(Field::L2), L3 = at(Field::L3);
-    const double Aw = at(Field::Aw), Z = at(Field::Z), I = at(Field::I), E = at(Field::E);
-    const double L = (L1 + L2) + L3;
-    const auto entered = [&typed](Field f) { return typed[static_cast<std::size_t>(f)]; };
-    const double enteredL = (entered(Field::L1) + entered(Field::L2)) + entered(Field::L3);
-    out.span = text(calculate::numberText(enteredL));
+    return n;
+}
 
-    const calculate::EngineOptions engine { options.sink };
-    calculate::Conditions cnd(in.A.toStdString(), in.B.toStdString(), W, w, Mo, engine);
-    const std::string a = cnd.bndry1_check();
-    const std::string b = cnd.bndry2_check();
-    const int loadCode = cnd.load_check();
+// The supports and the load as the engine classifies them.
+struct Classified {
+    std::string a, b; // "n", "p", "f", empty for a support it does not know
+    int loadCode = 0;
+    std::string pair() const { return a + b; }
+};
 
-    // The checks in their established order, each with its diagnostic line
-    // kept word for word, then the checks that keep inf and nan out.
-    const std::string pair = a + b;
+// The checks in their established order, each with its diagnostic line kept
+// word for word, then the checks that keep inf and nan out.
+std::optional<Refused> checkForm(const FormNumbers& n, const Classified& c, const QString& span)
+{
+    const double W = n.at(Field::W), x = n.at(Field::x), w = n.at(Field::w), Mo = n.at(Field::Mo);
+    const double L2 = n.at(Field::L2), L3 = n.at(Field::L3);
+    const double Aw = n.at(Field::Aw), Z = n.at(Field::Z), I = n.at(Field::I), E = n.at(Field::E);
+    const double L = n.L();
+    const std::string pair = c.pair();
+    const std::string& a = c.a;
+    const std::string& b = c.b;
     // A fixed and B free or pinned: the case is read from B, and so are the
     // sentences that speak of where lengths run.
     const bool fromB = a == "f" && (b == "n" || b == "p");
     const QString farEnd = fromB ? QStringLiteral("A") : QStringLiteral("B");
     const QString nearEnd = fromB ? QStringLiteral("B") : QStringLiteral("A");
     if (pair == "nn" || pair == "np" || pair == "pn") {
-        return refuse(out, options, "Nothing condition",
-            QStringLiteral("Choose supports that hold the beam: A and B"),
-            { QStringLiteral("A"), QStringLiteral("B") });
+        return Refused { "Nothing condition", QStringLiteral("Choose supports that hold the beam: A and B"),
+            { QStringLiteral("A"), QStringLiteral("B") } };
     }
     if (W == 0 && w == 0 && Mo == 0) {
-        return refuse(out, options, "There is no load.", QStringLiteral("Enter a load: W, w or Mo"),
-            { QStringLiteral("W"), QStringLiteral("w"), QStringLiteral("Mo") });
+        return Refused { "There is no load.", QStringLiteral("Enter a load: W, w or Mo"),
+            { QStringLiteral("W"), QStringLiteral("w"), QStringLiteral("Mo") } };
     }
     if (L2 == 0) {
-        return refuse(out, options, "L2 must to be greater than 0.",
+        return Refused { "L2 must to be greater than 0.",
             QStringLiteral(
                 "L2 must be greater than 0: it is the loaded length, or the length from the load to %1")
                 .arg(farEnd),
-            { QStringLiteral("L2") });
+            { QStringLiteral("L2") } };
     }
     if (x > L) {
-        return refuse(out, options, "x must to be smaller than L.",
-            QStringLiteral("x must not be greater than the span L = %1").arg(*out.span),
-            { QStringLiteral("x") });
+        return Refused { "x must to be smaller than L.",
+            QStringLiteral("x must not be greater than the span L = %1").arg(span), { QStringLiteral("x") } };
     }
     const std::pair<Field, double> section[] = { { Field::Aw, Aw }, { Field::Z, Z }, { Field::I, I },
         { Field::E, E } };
@@ -317,79 +319,95 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
         }
     }
     if (!notPositive.isEmpty()) {
-        return refuse(out, options, "There is No Parameter.",
+        return Refused { "There is No Parameter.",
             joined(notPositive) + QStringLiteral(" must be greater than 0: the section needs Aw, Z, I and E"),
-            notPositive);
+            notPositive };
     }
     QStringList notFinite;
     for (Field f : fields) {
-        if (!std::isfinite(at(f))) {
+        if (!std::isfinite(n.at(f))) {
             notFinite << latin(name(f));
         }
     }
     if (!notFinite.isEmpty()) {
-        return refuse(out, options, "Inputs must be finite numbers.",
+        return Refused { "Inputs must be finite numbers.",
             joined(notFinite)
                 + (notFinite.size() == 1 ? QStringLiteral(" is not a finite number: enter a finite value")
                                          : QStringLiteral(" are not finite numbers: enter finite values")),
-            notFinite);
+            notFinite };
     }
     QStringList negative;
     for (Field f : { Field::x, Field::L1, Field::L2, Field::L3 }) {
-        if (at(f) < 0) {
+        if (n.at(f) < 0) {
             negative << latin(name(f));
         }
     }
     if (!negative.isEmpty()) {
-        return refuse(out, options, "Lengths and x must not be negative.",
+        return Refused { "Lengths and x must not be negative.",
             joined(negative)
                 + QStringLiteral(" must not be negative: lengths and x are measured from %1").arg(nearEnd),
-            negative);
+            negative };
     }
     if (L3 != 0 && (W != 0 || Mo != 0) && w == 0) {
-        return refuse(out, options, "L3 must be 0 for a point load or a couple.",
+        return Refused { "L3 must be 0 for a point load or a couple.",
             QStringLiteral("L3 must be 0 for a point load or a couple: L2 runs from the load to %1")
                 .arg(farEnd),
-            { QStringLiteral("L3") });
+            { QStringLiteral("L3") } };
     }
 
-    const std::string code = pair + std::to_string(loadCode);
-    const auto noResult = [&] {
-        // A combined load, or a support the engine does not know.
-        QStringList loads;
-        for (const auto& [f, value] :
-            { std::pair { Field::W, W }, std::pair { Field::w, w }, std::pair { Field::Mo, Mo } }) {
-            if (value != 0) {
-                loads << latin(name(f));
-            }
+    return std::nullopt;
+}
+
+// A combined load, or a support the engine does not know.
+Refused noResult(const FormNumbers& n, const Classified& c)
+{
+    const double W = n.at(Field::W), w = n.at(Field::w), Mo = n.at(Field::Mo);
+    const std::string& a = c.a;
+    const std::string& b = c.b;
+    QStringList loads;
+    for (const auto& [f, value] :
+        { std::pair { Field::W, W }, std::pair { Field::w, w }, std::pair { Field::Mo, Mo } }) {
+        if (value != 0) {
+            loads << latin(name(f));
         }
-        QString reason;
-        QStringList named;
-        if (a.empty() || b.empty()) {
-            named = a.empty() ? QStringList { QStringLiteral("A") } : QStringList {};
-            if (b.empty()) {
-                named << QStringLiteral("B");
-            }
-            reason = QStringLiteral("Choose a support for %1: None, Pin or Fix").arg(joined(named));
-        } else if (loads.size() > 1) {
-            named = loads;
-            reason = QStringLiteral("Both %1 are set: choose one load").arg(joined(loads));
-            if (loads.size() == 2) {
-                reason = QStringLiteral("Both %1 and %2 are set: choose one load").arg(loads[0], loads[1]);
-            }
-        } else {
-            reason = QStringLiteral("There is no result for this case");
+    }
+    QString reason;
+    QStringList named;
+    if (a.empty() || b.empty()) {
+        named = a.empty() ? QStringList { QStringLiteral("A") } : QStringList {};
+        if (b.empty()) {
+            named << QStringLiteral("B");
         }
-        return refuse(out, options, "There is no result for this case.", reason, named);
-    };
-    EngineNumbers numbers;
+        reason = QStringLiteral("Choose a support for %1: None, Pin or Fix").arg(joined(named));
+    } else if (loads.size() > 1) {
+        named = loads;
+        reason = QStringLiteral("Both %1 are set: choose one load").arg(joined(loads));
+        if (loads.size() == 2) {
+            reason = QStringLiteral("Both %1 and %2 are set: choose one load").arg(loads[0], loads[1]);
+        }
+    } else {
+        reason = QStringLiteral("There is no result for this case");
+    }
+    return Refused { "There is no result for this case.", reason, named };
+}
+
+// The engine's run: the results and auxiliary texts into the record, and
+// the numbers the lost-digits check compares; the refusal where the case has
+// no result or its formulas leave their range.
+std::variant<EngineNumbers, Refused> runEngine(CalcRecord& out, const FormNumbers& n, const Classified& c,
+    const std::string& code, const RequestOptions& options)
+{
+    const double W = n.at(Field::W), x = n.at(Field::x), w = n.at(Field::w), Mo = n.at(Field::Mo);
+    const double L1 = n.at(Field::L1), L2 = n.at(Field::L2), L3 = n.at(Field::L3);
+    const double Aw = n.at(Field::Aw), Z = n.at(Field::Z), I = n.at(Field::I), E = n.at(Field::E);
+    const calculate::EngineOptions engine { options.sink };
     try {
-        calculate::Results r(W, x, w, Mo, L1, L2, L3, L, Aw, Z, I, E, code, engine);
+        calculate::Results r(W, x, w, Mo, L1, L2, L3, n.L(), Aw, Z, I, E, code, engine);
         if (!r.complete()) {
-            return noResult();
+            return noResult(n, c);
         }
-        numbers = { r.R1.number(), r.R2.number(), r.Sx.number(), r.Mx.number(), r.dx.number(),
-            r.Smax.number(), r.Mmax.number(), r.dmax.number(),
+        const EngineNumbers numbers { r.R1.number(), r.R2.number(), r.Sx.number(), r.Mx.number(),
+            r.dx.number(), r.Smax.number(), r.Mmax.number(), r.dmax.number(),
             r.R1.kind() == calculate::Value::Kind::Dashes };
         const auto named = r.all(); // also computes the four stresses
         const std::optional<double> values[] = { valueOf(r.R1), valueOf(r.R2), valueOf(r.Sx), valueOf(r.Mx),
@@ -408,65 +426,77 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
         for (const auto& [aux, formula] : sub) {
             out.setAuxiliary(aux, text(formula));
         }
+        return numbers;
     } catch (const calculate::ValueError&) {
-        return refuse(out, options, formatError,
+        return Refused { formatError,
             QStringLiteral(
                 "These lengths lie on the edge of the formulas' range (a square root of a negative "
                 "number): change L1 or L2 slightly"),
-            { QStringLiteral("L1"), QStringLiteral("L2") });
+            { QStringLiteral("L1"), QStringLiteral("L2") } };
     }
+}
 
-    // Finite inputs can still overflow the formulas' products; the formulas'
-    // order of operations stays, so such a request is refused rather than
-    // published.
-    QStringList overflowed;
+// Finite inputs can still overflow the formulas' products; the formulas'
+// order of operations stays, so such a request is refused rather than
+// published.
+std::optional<Refused> overflowed(const CalcRecord& out)
+{
+    QStringList names;
     for (Quantity q : quantities) {
         const std::optional<double>& value = out.result(q).value;
         if (value && !std::isfinite(*value)) {
-            overflowed << latin(name(q));
+            names << latin(name(q));
         }
     }
-    if (!overflowed.isEmpty()) {
-        const Quantity first = quantityNamed(overflowed.first().toStdString());
-        QString reason = QStringLiteral("The inputs are out of range: %1 comes out as %2")
-                             .arg(overflowed.first(), out.result(first).text);
-        if (overflowed.size() > 1) {
-            reason += QStringLiteral(" (and %1 more %2)")
-                          .arg(overflowed.size() - 1)
-                          .arg(overflowed.size() == 2 ? QStringLiteral("result is not finite")
-                                                      : QStringLiteral("results are not finite"));
-        }
-        reason += QStringLiteral("; use smaller values or other units");
-        CalcRecord refused;
-        refused.span = out.span;
-        return refuse(
-            refused, options, "The inputs are out of range: a result is not a finite number.", reason, {});
+    if (names.isEmpty()) {
+        return std::nullopt;
     }
+    const Quantity first = quantityNamed(names.first().toStdString());
+    QString reason = QStringLiteral("The inputs are out of range: %1 comes out as %2")
+                         .arg(names.first(), out.result(first).text);
+    if (names.size() > 1) {
+        reason += QStringLiteral(" (and %1 more %2)")
+                      .arg(names.size() - 1)
+                      .arg(names.size() == 2 ? QStringLiteral("result is not finite")
+                                             : QStringLiteral("results are not finite"));
+    }
+    reason += QStringLiteral("; use smaller values or other units");
+    return Refused { "The inputs are out of range: a result is not a finite number.", reason, {} };
+}
 
-    // Lengths far apart make the closed forms cancel (L1 + L2 drops L1):
-    // such results are wrong, so the request is refused rather than
-    // published. Only where the span keeps few digits of its shortest
-    // segment (fewer than about eight) is a disagreement put down to that:
-    // elsewhere it is the engine's own rounding, which stays as it is.
+// Lengths far apart make the closed forms cancel (L1 + L2 drops L1): such
+// results are wrong, so the request is refused rather than published. Only
+// where the span keeps few digits of its shortest segment (fewer than about
+// eight) is a disagreement put down to that: elsewhere it is the engine's own
+// rounding, which stays as it is.
+std::optional<Refused> digitsLost(const FormNumbers& n, const std::string& code, const EngineNumbers& numbers)
+{
+    const double L = n.L();
+    const double L1 = n.at(Field::L1), L2 = n.at(Field::L2), L3 = n.at(Field::L3);
     double shortest = L;
     for (double segment : { L1, L2, L3 }) {
         if (segment > 0) {
             shortest = std::min(shortest, segment);
         }
     }
-    const bool digitsLost = L * std::numeric_limits<double>::epsilon() > 1e-8 * shortest;
-    if (const calculate::CaseEntry* entry = calculate::findCase(code);
-        digitsLost && entry != nullptr && !formulasHold(*entry, numbers, W, w, Mo, x, L1, L2, L, E * I)) {
-        QStringList lengths { QStringLiteral("L1"), QStringLiteral("L2") };
-        if (L3 != 0) {
-            lengths << QStringLiteral("L3");
-        }
-        CalcRecord refused;
-        refused.span = out.span;
-        return refuse(refused, options, "The inputs are out of range: the formulas lose their digits.",
-            QStringLiteral("these lengths are too far apart for the formulas to hold their digits"), lengths);
+    const bool few = L * std::numeric_limits<double>::epsilon() > 1e-8 * shortest;
+    const calculate::CaseEntry* entry = calculate::findCase(code);
+    if (!few || entry == nullptr
+        || formulasHold(*entry, numbers, n.at(Field::W), n.at(Field::w), n.at(Field::Mo), n.at(Field::x), L1,
+            L2, L, n.at(Field::E) * n.at(Field::I))) {
+        return std::nullopt;
     }
+    QStringList lengths { QStringLiteral("L1"), QStringLiteral("L2") };
+    if (L3 != 0) {
+        lengths << QStringLiteral("L3");
+    }
+    return Refused { "The inputs are out of range: the formulas lose their digits.",
+        QStringLiteral("these lengths are too far apart for the formulas to hold their digits"), lengths };
+}
 
+// The record's case, units and labelled inputs of a calculation that stands.
+void describe(CalcRecord& out, const FormNumbers& n, const std::string& code, const Units& units)
+{
     out.units = units;
     out.unitSystem = systemName(units);
     for (Labelled l : labelledInputs) {
@@ -491,14 +521,17 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
                                                              : LoadKind::Couple };
         }
     }
+    const auto entered = [&n](Field f) { return n.entered(f); };
     const struct {
         Labelled l;
         double value;
-    } labelled[] = { { Labelled::W, W }, { Labelled::x, x }, { Labelled::w, w }, { Labelled::Mo, Mo },
-        { Labelled::L1, L1 }, { Labelled::L2, L2 }, { Labelled::L3, L3 }, { Labelled::L, L },
-        { Labelled::Aw, Aw }, { Labelled::Z, Z }, { Labelled::I, I }, { Labelled::E, E } };
+    } labelled[] = { { Labelled::W, n.at(Field::W) }, { Labelled::x, n.at(Field::x) },
+        { Labelled::w, n.at(Field::w) }, { Labelled::Mo, n.at(Field::Mo) }, { Labelled::L1, n.at(Field::L1) },
+        { Labelled::L2, n.at(Field::L2) }, { Labelled::L3, n.at(Field::L3) }, { Labelled::L, n.L() },
+        { Labelled::Aw, n.at(Field::Aw) }, { Labelled::Z, n.at(Field::Z) }, { Labelled::I, n.at(Field::I) },
+        { Labelled::E, n.at(Field::E) } };
     const double enteredOf[] = { entered(Field::W), entered(Field::x), entered(Field::w), entered(Field::Mo),
-        entered(Field::L1), entered(Field::L2), entered(Field::L3), enteredL, entered(Field::Aw),
+        entered(Field::L1), entered(Field::L2), entered(Field::L3), n.enteredL(), entered(Field::Aw),
         entered(Field::Z), entered(Field::I), entered(Field::E) };
     for (const auto& [l, value] : labelled) {
         out.setNumber(l, value);
@@ -518,6 +551,61 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
         shownLabel.append(QLatin1String(number.data(), static_cast<qsizetype>(number.size())));
         out.setLabelled(l, std::move(shownLabel));
     }
+}
+
+} // namespace
+
+QString supportChoice(calculate::End end)
+{
+    switch (end) {
+    case calculate::End::Free:
+        return QStringLiteral("None");
+    case calculate::End::Pin:
+        return QStringLiteral("Pin");
+    case calculate::End::Fixed:
+        return QStringLiteral("Fix");
+    }
+    return {};
+}
+
+CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& options)
+{
+    CalcRecord out;
+    const Units& units = options.units;
+    auto parsed = parseForm(in, units);
+    if (auto* refused = std::get_if<Refused>(&parsed)) {
+        return refuse(out, options, refused->line, refused->reason, refused->fields);
+    }
+    const FormNumbers& n = std::get<FormNumbers>(parsed);
+    out.span = text(calculate::numberText(n.enteredL()));
+
+    const calculate::EngineOptions engine { options.sink };
+    calculate::Conditions cnd(
+        in.A.toStdString(), in.B.toStdString(), n.at(Field::W), n.at(Field::w), n.at(Field::Mo), engine);
+    Classified c;
+    c.a = cnd.bndry1_check();
+    c.b = cnd.bndry2_check();
+    c.loadCode = cnd.load_check();
+    if (const std::optional<Refused> refused = checkForm(n, c, *out.span)) {
+        return refuse(out, options, refused->line, refused->reason, refused->fields);
+    }
+
+    const std::string code = c.pair() + std::to_string(c.loadCode);
+    const auto ran = runEngine(out, n, c, code, options);
+    if (const auto* refused = std::get_if<Refused>(&ran)) {
+        return refuse(out, options, refused->line, refused->reason, refused->fields);
+    }
+    // A refusal past this point publishes none of the results computed.
+    std::optional<Refused> refused = overflowed(out);
+    if (!refused) {
+        refused = digitsLost(n, code, std::get<EngineNumbers>(ran));
+    }
+    if (refused) {
+        CalcRecord none;
+        none.span = out.span;
+        return refuse(none, options, refused->line, refused->reason, refused->fields);
+    }
+    describe(out, n, code, units);
     presentResults(out, options.digits);
     return out;
 }
