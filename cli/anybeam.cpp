@@ -1,35 +1,21 @@
 #include "cli/anybeam.h"
 
+#include "cli/linereader.h"
 #include "cli/output.h"
+#include "request/numberparse.h"
 #include "request/precision.h"
 
 #include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstring>
 #include <string_view>
 
 namespace cli {
 
 namespace {
 
-// A number of an option, as C reads it ("2e4", "-1.5"); none for anything else.
+// A number of an option, read as every input of the program is.
 std::optional<double> numberOf(QStringView text)
 {
-    const std::string s = text.trimmed().toString().toStdString();
-    if (s.empty()) {
-        return std::nullopt;
-    }
-    double v = 0;
-    const char* begin = s.data();
-    if (*begin == '+') {
-        ++begin;
-    }
-    const auto [ptr, ec] = std::from_chars(begin, s.data() + s.size(), v);
-    if (ec != std::errc {} || ptr != s.data() + s.size()) {
-        return std::nullopt;
-    }
-    return v;
+    return request::parseNumber(text.toString());
 }
 
 QString notRead(const QString& option, const QString& value, const QString& form)
@@ -466,71 +452,50 @@ int runBeamFile(const QByteArray& localPath, const AnyBeamRun& run)
 ExitStatus runBeamLines(std::FILE* in, const char* name, std::FILE* out, std::FILE* err, const QString& units)
 {
     ExitStatus status = Computed;
-    QByteArray line;
-    long long number = 0;
-    char chunk[64 * 1024];
-    bool tooLong = false;
-    const auto finish = [&]() -> bool {
-        ++number;
-        QByteArray trimmed = line.trimmed();
-        const bool wasTooLong = tooLong;
-        line.clear();
-        tooLong = false;
-        if (trimmed.isEmpty() && !wasTooLong) {
-            return true;
-        }
-        const QByteArray extra = "\"line\":" + QByteArray::number(number) + ',';
-        QByteArray written;
-        if (wasTooLong) {
-            written = request::toJson(
-                request::BeamRefusal { QStringLiteral("the line is longer than %1 bytes").arg(longestLine),
-                    QStringLiteral("line") },
-                extra);
+    LineReader reader(in);
+    std::string line;
+    // One beam's answer for its line; blank lines give none.
+    const auto answer = [&]() -> QByteArray {
+        const QByteArray extra = "\"line\":" + QByteArray::number(reader.number()) + ',';
+        if (reader.tooLong()) {
             status = SomeRefused;
-        } else {
-            const BeamFileRead read = readBeamBytes(trimmed, units, false);
-            if (!read.error.isEmpty()) {
-                written = request::toJson(request::BeamRefusal { read.error, QStringLiteral("line") }, extra);
-                status = SomeRefused;
-            } else if (read.refusal) {
-                written = request::toJson(*read.refusal, extra);
-                status = SomeRefused;
-            } else {
-                const BeamOutcome outcome = computeBeam(*read.request);
-                if (const auto* shown = std::get_if<request::Shown>(&outcome)) {
-                    written = request::toJson(*shown, extra);
-                } else {
-                    written = request::toJson(std::get<request::BeamRefusal>(outcome), extra);
-                    status = SomeRefused;
-                }
-            }
+            return request::toJson(
+                request::BeamRefusal {
+                    QStringLiteral("the line is longer than %1 bytes").arg(longestLine), QStringLiteral("line") },
+                extra);
         }
-        return std::fwrite(written.constData(), 1, static_cast<std::size_t>(written.size()), out)
-            == static_cast<std::size_t>(written.size())
-            && std::fputc('\n', out) != EOF;
+        const QByteArray bytes = QByteArray::fromRawData(line.data(), static_cast<qsizetype>(line.size())).trimmed();
+        if (bytes.isEmpty()) {
+            return {};
+        }
+        const BeamFileRead read = readBeamBytes(bytes, units, false);
+        if (!read.error.isEmpty() || read.refusal) {
+            status = SomeRefused;
+            return request::toJson(
+                read.refusal ? *read.refusal : request::BeamRefusal { read.error, QStringLiteral("line") }, extra);
+        }
+        const BeamOutcome outcome = computeBeam(*read.request);
+        if (const auto* shown = std::get_if<request::Shown>(&outcome)) {
+            return request::toJson(*shown, extra);
+        }
+        status = SomeRefused;
+        return request::toJson(std::get<request::BeamRefusal>(outcome), extra);
     };
-    while (std::fgets(chunk, sizeof chunk, in) != nullptr) {
-        const std::size_t n = std::strlen(chunk);
-        const bool ends = n > 0 && chunk[n - 1] == '\n';
-        if (!tooLong) {
-            line.append(chunk, static_cast<qsizetype>(n));
-            if (static_cast<std::size_t>(line.size()) > longestLine + 1) {
-                tooLong = true;
-                line.clear();
-            }
+    while (reader.next(line)) {
+        const QByteArray written = answer();
+        if (written.isEmpty()) {
+            continue;
         }
-        if (ends && !finish()) {
+        if (std::fwrite(written.constData(), 1, static_cast<std::size_t>(written.size()), out)
+                != static_cast<std::size_t>(written.size())
+            || std::fputc('\n', out) == EOF) {
             printMessage(err, QStringLiteral("cannot write the results: %1").arg(systemError(errno)));
             return Failed;
         }
     }
-    if (std::ferror(in)) {
-        printMessage(
-            err, QStringLiteral("cannot read %1: %2").arg(QString::fromLocal8Bit(name), systemError(errno)));
-        return Failed;
-    }
-    if ((!line.isEmpty() || tooLong) && !finish()) {
-        printMessage(err, QStringLiteral("cannot write the results: %1").arg(systemError(errno)));
+    if (reader.error() != 0) {
+        printMessage(err,
+            QStringLiteral("cannot read %1: %2").arg(QString::fromLocal8Bit(name), systemError(reader.error())));
         return Failed;
     }
     if (std::fflush(out) != 0 || std::ferror(out)) {
