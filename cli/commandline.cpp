@@ -381,9 +381,9 @@ std::optional<int> runAnyBeamMode(
                                   mixed.join(QStringLiteral(", "))));
     }
     const AnyBeamRun run = anyBeamRun(parser, o, figures);
-    if (!run.units.isEmpty() && !request::beamUnitSystems().contains(run.units)) {
+    if (!run.units.isEmpty() && !request::presetNames().contains(run.units)) {
         return usageError(QStringLiteral("--units wants one of %1, not '%2'")
-                              .arg(request::beamUnitSystems().join(QStringLiteral(", ")), run.units));
+                              .arg(request::presetNames().join(QStringLiteral(", ")), run.units));
     }
     if (!quick) {
         return runBeamFile(rawArgument(raw, parser.value(o.beamFile)), run);

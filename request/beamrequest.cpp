@@ -1,5 +1,7 @@
 #include "request/beamrequest.h"
 
+#include "request/units.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -16,37 +18,6 @@
 namespace request {
 
 namespace {
-
-struct SystemUnits {
-    const char* name;
-    const char* force;
-    const char* length;
-    const char* moment;
-    const char* deflection;
-    double deflectionPerLength; // display deflection unit per length unit
-    double EIofEandI; // EI in force x length^2 per E x I in the system's units for them
-};
-
-// The input units are the display units but for the deflection, which is
-// shown (and a settlement typed) in mm or in; E and I of kip-ft are in ksi
-// and in^4, so E I is in kip in^2 = 1/144 kip ft^2.
-constexpr SystemUnits systems[] = {
-    { "consistent", "", "", "", "", 1, 1 },
-    { "kN-m", "kN", "m", "kN\u00b7m", "mm", 1000, 1 },
-    { "N-mm", "N", "mm", "N\u00b7mm", "mm", 1, 1 },
-    { "kip-in", "kip", "in", "kip\u00b7in", "in", 1, 1 },
-    { "kip-ft", "kip", "ft", "kip\u00b7ft", "in", 12, 1.0 / 144.0 },
-};
-
-const SystemUnits* systemNamed(const QString& name)
-{
-    for (const SystemUnits& s : systems) {
-        if (name == QLatin1String(s.name)) {
-            return &s;
-        }
-    }
-    return nullptr;
-}
 
 QString number(double v)
 {
@@ -383,9 +354,9 @@ std::variant<BeamRequest, BeamRefusal> readRequest(const json::Value& object, bo
         }
     }
     b.unitsGiven = r.has("units");
-    if (systemNamed(b.units) == nullptr) {
+    if (!preset(b.units)) {
         return BeamRefusal { QStringLiteral("the units %1 are not known: %2")
-                                 .arg(quoted(b.units), beamUnitSystems().join(QStringLiteral(", "))),
+                                 .arg(quoted(b.units), presetNames().join(QStringLiteral(", "))),
             QStringLiteral("units") };
     }
     const json::Value* beam = r.get("beam");
@@ -447,15 +418,6 @@ std::optional<LoadType> loadTypeNamed(const QString& name)
         }
     }
     return std::nullopt;
-}
-
-QStringList beamUnitSystems()
-{
-    QStringList names;
-    for (const SystemUnits& s : systems) {
-        names << QString::fromLatin1(s.name);
-    }
-    return names;
 }
 
 std::variant<BeamRequest, BeamRefusal> beamRequestFromJson(const QJsonObject& object, bool caseFile)
@@ -774,25 +736,29 @@ std::variant<Model, BeamRefusal> build(const BeamRequest& b)
     if (auto refused = checkRequest(b)) {
         return *refused;
     }
-    const SystemUnits& system = *systemNamed(b.units);
+    const Units units = *preset(b.units);
     Model m;
     m.request = b;
-    m.deflectionPerLength = system.deflectionPerLength;
-    m.units = { QString::fromUtf8(system.force), QString::fromUtf8(system.length),
-        QString::fromUtf8(system.moment), QStringLiteral("rad"), QString::fromUtf8(system.deflection) };
+    m.deflectionPerLength = deflectionPerLength(units);
+    // The display units of the system; none in consistent units.
+    if (!units.consistent) {
+        m.units = { unitText(units.shownForce), unitText(units.length), unitText(units.shownMoment),
+            QString(), unitText(units.shownDeflection) };
+    }
+    m.units.slope = QStringLiteral("rad");
     beam::BeamModel& model = m.beam;
     model.length = b.length;
     if (b.EI) {
         model.EI = *b.EI;
     } else if (b.E && b.I) {
-        model.EI = *b.E * *b.I * system.EIofEandI;
+        model.EI = *b.E * *b.I * stiffnessPerEAndI(units);
     }
     for (const SegmentRequest& s : b.segments) {
         model.segments.push_back({ s.from, s.to, s.EI });
     }
     for (const SupportRequest& s : b.supports) {
         // A settlement is typed in the deflection unit; the model takes lengths.
-        const double settlement = s.settlement.value_or(0) / system.deflectionPerLength;
+        const double settlement = s.settlement.value_or(0) / m.deflectionPerLength;
         beam::BeamSupport support = s.type == SupportType::Fixed ? beam::BeamSupport::fixed(s.at, settlement)
             : s.type == SupportType::Spring                      ? beam::BeamSupport::spring(s.at, *s.k)
                                             : beam::BeamSupport::pinned(s.at, settlement);

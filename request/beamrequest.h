@@ -62,7 +62,7 @@ struct SegmentRequest {
 // squared (or E and I apart in the system's units for them), k in force per
 // length, kr in moment per radian, settlements in the deflection unit.
 struct BeamRequest {
-    QString units = QStringLiteral("consistent"); // or a preset: "kN-m", "N-mm", "kip-in", "kip-ft"
+    QString units = QStringLiteral("consistent"); // or a preset of request/units.h: "kN-m", "N-mm", ...
     bool unitsGiven = false; // the object named its units
     double length = 0;
     std::optional<double> EI;
@@ -83,10 +83,6 @@ struct BeamRefusal {
     QString item;
     bool operator==(const BeamRefusal&) const = default;
 };
-
-// The unit systems a beam may name: "consistent", "kN-m", "N-mm", "kip-in",
-// "kip-ft".
-QStringList beamUnitSystems();
 
 // Reads the beam object of the JSON contract. A case file's object carries
 // "format": "spanlet-case" and "version": 2 (required when caseFile); a beam

@@ -485,6 +485,20 @@ double lengthEntered(const Units& units, double millimetres)
     return units.consistent ? millimetres : millimetres / toDouble(ratio(units.length));
 }
 
+double deflectionPerLength(const Units& units)
+{
+    return units.consistent ? 1.0 : toDouble(ratio(units.length) / ratio(units.shownDeflection));
+}
+
+double stiffnessPerEAndI(const Units& units)
+{
+    if (units.consistent) {
+        return 1.0;
+    }
+    return toDouble((ratio(units.elasticity) * power(ratio(units.inertia), 4))
+        / (ratio(units.force) * power(ratio(units.length), 2)));
+}
+
 QStringList toNames(const Units& u)
 {
     if (u.consistent) {

@@ -61,6 +61,14 @@ double lengthEntered(const Units& units, double millimetres);
 // The engine value of a shown one (a diagram's scale), the inverse of shown().
 double engineOf(const Units& units, Quantity q, double shownValue);
 
+// Any beam in a unit system reads its inputs in the display units but for
+// the deflection: the shown deflection unit per length unit (1000 for m and
+// mm, 12 for ft and in), and E I in force times length squared per E times I
+// in the units of E and I (1/144 for kip-ft's ksi and in^4). 1 for
+// consistent units.
+double deflectionPerLength(const Units& units);
+double stiffnessPerEAndI(const Units& units);
+
 // Stored and read back as a list of unit names (QSettings, case files).
 QStringList toNames(const Units& units);
 std::optional<Units> fromNames(const QStringList& names);
