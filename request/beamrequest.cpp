@@ -3,8 +3,6 @@
 #include "request/units.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonValue>
 
 #include <algorithm>
 #include <charconv>
@@ -418,17 +416,6 @@ std::optional<LoadType> loadTypeNamed(const QString& name)
         }
     }
     return std::nullopt;
-}
-
-std::variant<BeamRequest, BeamRefusal> beamRequestFromJson(const QJsonObject& object, bool caseFile)
-{
-    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    json::Parsed parsed =
-        json::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    if (!parsed.value) {
-        return BeamRefusal { QStringLiteral("the beam file is not JSON"), QStringLiteral("beam") };
-    }
-    return readRequest(*parsed.value, caseFile);
 }
 
 std::variant<BeamRequest, BeamRefusal> beamRequestFromJson(const json::Value& object, bool caseFile)

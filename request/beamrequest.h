@@ -88,7 +88,6 @@ struct BeamRefusal {
 // "format": "spanlet-case" and "version": 2 (required when caseFile); a beam
 // given to the command line may leave them out. A key the contract does not
 // know is refused by name, and so is a value of the wrong kind.
-std::variant<BeamRequest, BeamRefusal> beamRequestFromJson(const QJsonObject& object, bool caseFile);
 std::variant<BeamRequest, BeamRefusal> beamRequestFromJson(const json::Value& object, bool caseFile);
 
 // The object of a request as a case file keeps it (version 2).

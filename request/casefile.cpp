@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,9 +67,15 @@ QString shortest(double v)
     return QString::fromLatin1(shortestNumber(v));
 }
 
-CaseFileRead readBeamCase(const QJsonObject& root)
+CaseFileRead readBeamCase(const QByteArray& bytes)
 {
-    auto read = beamRequestFromJson(root, true);
+    // Read again by the beam's own reader, which names every key it refuses.
+    const json::Parsed parsed =
+        json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!parsed.value) {
+        return failed(QStringLiteral("The file is damaged: it is not JSON."));
+    }
+    auto read = beamRequestFromJson(*parsed.value, true);
     if (auto* refused = std::get_if<BeamRefusal>(&read)) {
         return failed(QStringLiteral("The case file's beam is not one Spanlet can take: %1 (%2).")
                           .arg(refused->reason, refused->item));
@@ -114,10 +121,11 @@ std::optional<CaseFile> formCaseOf(const BeamRequest& b)
         : l.type == LoadType::Uniform            ? "10"
         : l.type == LoadType::Couple             ? "100"
                                                  : nullptr;
-    if (code == nullptr || calculate::findCase(std::string(letter(A)) + letter(B) + code) == nullptr) {
+    const calculate::CaseEntry* entry =
+        code == nullptr ? nullptr : calculate::findCase(std::string(letter(A)) + letter(B) + code);
+    if (entry == nullptr) {
         return std::nullopt;
     }
-    const calculate::CaseEntry* entry = calculate::findCase(std::string(letter(A)) + letter(B) + code);
     // Read from B where the case is: L1 and x from B, the couple clockwise.
     const bool fromB = entry->mirrored;
     const double L = b.length;
@@ -191,7 +199,7 @@ CaseFileRead readCaseFile(const QByteArray& bytes)
         return failed(QStringLiteral("The case file has no valid format version."));
     }
     if (number == 2) {
-        return readBeamCase(root);
+        return readBeamCase(bytes);
     }
     if (number > formatVersion) {
         return failed(

@@ -21,11 +21,18 @@ using request::BeamRefusal;
 using request::BeamRequest;
 using request::Shown;
 
-std::variant<BeamRequest, BeamRefusal> readJson(const std::string& json)
+std::variant<BeamRequest, BeamRefusal> readJson(const std::string& json, bool caseFile = false)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json));
-    EXPECT_TRUE(doc.isObject()) << json;
-    return request::beamRequestFromJson(doc.object(), false);
+    const request::json::Parsed parsed = request::json::parse(json);
+    EXPECT_TRUE(parsed.value && parsed.value->isObject()) << json << ": " << parsed.error;
+    return parsed.value ? request::beamRequestFromJson(*parsed.value, caseFile)
+                        : std::variant<BeamRequest, BeamRefusal> { BeamRefusal {} };
+}
+
+// A case file's object as its text.
+std::string textOf(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
 // The beam of a JSON text shown, or its refusal.
@@ -270,7 +277,7 @@ TEST(BeamRequest, a_case_file_keeps_the_beam_as_given)
     ASSERT_TRUE(std::holds_alternative<BeamRequest>(first));
     const BeamRequest& b = std::get<BeamRequest>(first);
     const QJsonObject written = request::toJson(b);
-    const auto again = request::beamRequestFromJson(written, true);
+    const auto again = readJson(textOf(written), true);
     ASSERT_TRUE(std::holds_alternative<BeamRequest>(again));
     BeamRequest expected = b;
     expected.unitsGiven = true;
@@ -278,7 +285,7 @@ TEST(BeamRequest, a_case_file_keeps_the_beam_as_given)
     // A case file names its format and version.
     QJsonObject unnamed = written;
     unnamed.remove(QStringLiteral("format"));
-    EXPECT_TRUE(std::holds_alternative<BeamRefusal>(request::beamRequestFromJson(unnamed, true)));
+    EXPECT_TRUE(std::holds_alternative<BeamRefusal>(readJson(textOf(unnamed), true)));
 }
 
 TEST(BeamRequest, a_one_load_beam_of_version_2_opens_in_the_form)
