@@ -70,74 +70,12 @@ int readDigits(CodePoints s, std::size_t& i, std::string& out)
     return count;
 }
 
-// A plain decimal, the text nearly every field holds: an optional sign,
-// ASCII digits with at most one point among them, nothing else (no blank, no
-// exponent, no underscore). Reads it into the numeral the general reading
-// makes of it, "0" for no integer digits, "e" and the shift where there is
-// one, and gives false for any other text, or one from_chars does not read
-// whole, so that the general reading decides.
-bool readPlainDecimal(const QString& text, int exponentShift, double& value)
-{
-    const qsizetype n = text.size();
-    if (n == 0 || n > 40) {
-        return false;
-    }
-    const char16_t* u = QStringView(text).utf16();
-    char numeral[64];
-    char* o = numeral;
-    qsizetype i = 0;
-    const bool negative = u[0] == u'-';
-    if (u[0] == u'+' || u[0] == u'-') {
-        ++i;
-    }
-    const qsizetype intFrom = i;
-    while (i < n && u[i] >= u'0' && u[i] <= u'9') {
-        *o++ = static_cast<char>(u[i++]);
-    }
-    const bool intDigits = i > intFrom;
-    if (!intDigits) {
-        *o++ = '0';
-    }
-    bool fracDigits = false;
-    if (i < n && u[i] == u'.') {
-        ++i;
-        const qsizetype fracFrom = i;
-        char* point = o;
-        *o++ = '.';
-        while (i < n && u[i] >= u'0' && u[i] <= u'9') {
-            *o++ = static_cast<char>(u[i++]);
-        }
-        fracDigits = i > fracFrom;
-        if (!fracDigits) {
-            o = point;
-        }
-    }
-    if (i != n || (!intDigits && !fracDigits)) {
-        return false;
-    }
-    if (exponentShift != 0) {
-        const auto written = std::to_chars(o + 1, numeral + sizeof numeral, exponentShift);
-        *o = 'e';
-        o = written.ptr;
-    }
-    double v = 0.0;
-    const auto [ptr, ec] = std::from_chars(numeral, o, v, std::chars_format::general);
-    if (ec != std::errc {} || ptr != o) {
-        return false;
-    }
-    value = (negative ? -1.0 : 1.0) * v;
-    return true;
-}
-
 } // namespace
 
 namespace request {
 
 std::optional<double> parseNumber(const QString& text, int exponentShift)
 {
-    if (double plain = 0.0; readPlainDecimal(text, exponentShift, plain)) {
-        return plain;
-    }
     // UTF-16 to code points, a lone surrogate as the replacement character.
     QVarLengthArray<char32_t, 64> points;
     for (qsizetype k = 0; k < text.size(); ++k) {

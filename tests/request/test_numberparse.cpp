@@ -92,9 +92,8 @@ void NumberParseTest::special_values_keep_their_sign()
     QVERIFY(!std::signbit(request::parseNumber("0.0").value()));
 }
 
-// A plain decimal ("-12.50") has a quick reading of its own; a blank around
-// it sends the same numeral the general way. Both give the same double, bit
-// for bit, with and without a unit's power of ten.
+// A plain decimal ("-12.50") and the same numeral with blanks around it give
+// the same double, bit for bit, with and without a unit's power of ten.
 void NumberParseTest::plain_decimals_read_as_the_general_reading_does()
 {
     QStringList texts { "0", "-0", "-0.0", "5.", ".5", "+3", "-.25", "007", "00012.5000",
