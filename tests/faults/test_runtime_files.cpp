@@ -6,6 +6,8 @@
 // window names the fault, that every file outside the program's own (a
 // link's target, a device among them) is unchanged, and what is left at the
 // settings file's place.
+#include "file_snapshot.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -24,54 +26,9 @@
 
 namespace {
 
-constexpr int hangGuardMs = 20000;
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// Every entry below dir but the skipped ones: a file's bytes, a link's
-// target, "<dir>", "<fifo>", or a device with its numbers. Nothing is
-// opened but regular files.
-QMap<QString, QByteArray> snapshot(const QString& dir, const QStringList& skip)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = QDir(dir).relativeFilePath(path);
-        if (std::any_of(skip.begin(), skip.end(),
-                [&](const QString& s) { return rel == s || rel.startsWith(s + '/'); })) {
-            continue;
-        }
-        struct stat st { };
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
-            entries.insert(rel, "<gone>");
-        } else if (S_ISLNK(st.st_mode)) {
-            entries.insert(rel, "<link> " + QFile::encodeName(QFileInfo(path).symLinkTarget()));
-        } else if (S_ISDIR(st.st_mode)) {
-            entries.insert(rel, "<dir>");
-        } else if (S_ISREG(st.st_mode)) {
-            entries.insert(rel, readAll(path));
-        } else if (S_ISFIFO(st.st_mode)) {
-            entries.insert(rel, "<fifo>");
-        } else {
-            entries.insert(rel, "<device> " + QByteArray::number(quint64(st.st_rdev)));
-        }
-    }
-    return entries;
-}
+// Far longer than a start takes even under the sanitizers on a busy machine;
+// only a program that waits for ever (on a FIFO, say) reaches it.
+constexpr int hangGuardMs = 120000;
 
 struct Setup {
     QTemporaryDir root;

@@ -12,7 +12,9 @@
 #include "support/mode_bits.h"
 #include "tiny_filesystem.h"
 
+#include "file_snapshot.h"
 #include <QDeadlineTimer>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -44,51 +46,6 @@ constexpr int hangGuardMs = 120000;
 // The probe's exit status when its set-up between fork and exec failed; it
 // says why on its standard error.
 constexpr int setUpFailed = 120;
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// Every entry below dir, by relative path: a file's bytes, a link's target,
-// "<dir>", or "<other>" for a FIFO or device.
-QMap<QString, QByteArray> snapshot(const QString& dir, const QStringList& skip)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = QDir(dir).relativeFilePath(path);
-        const QFileInfo info(path);
-        // "dir/." names the folder itself but not what it holds.
-        if (std::any_of(skip.begin(), skip.end(), [&](const QString& s) {
-                return rel == s || rel.startsWith(s + '/')
-                    || (info.isDir() && !info.isSymLink() && s == rel + "/.");
-            })) {
-            continue;
-        }
-        if (info.isSymLink()) {
-            entries.insert(rel, "<link> " + QFile::encodeName(info.symLinkTarget()));
-        } else if (info.isDir()) {
-            entries.insert(rel, "<dir>");
-        } else if (info.isFile()) {
-            entries.insert(rel, readAll(path));
-        } else {
-            entries.insert(rel, "<other>");
-        }
-    }
-    return entries;
-}
 
 // One row's world: a temporary root holding the home, a folder of the
 // user's own files that links point into, a working folder and the runtime
