@@ -3,6 +3,7 @@
 #include "cli/csv.h"
 #include "cli/linereader.h"
 #include "cli/output.h"
+#include "request/formanalysis.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -192,7 +193,7 @@ private:
         const std::size_t errBefore = chunk.err.size();
         const request::CalcRecord record = refusal
             ? refusedRecord(std::move(*refusal))
-            : request::runCalculateRequest(calcInputs(beam, options_.decimalComma), ro);
+            : request::analyseForm(calcInputs(beam, options_.decimalComma), ro).table;
         if (!refusal && chunk.firstFromB == 0 && readsFromB(beam, record).value_or(false)) {
             chunk.firstFromB = number;
             chunk.firstFromBAt = errBefore;

@@ -7,6 +7,7 @@
 #include "cli/outputfile.h"
 #include "report/selfcontained.h"
 #include "request/casefile.h"
+#include "request/formanalysis.h"
 #include "request/units.h"
 
 #include <QCommandLineParser>
@@ -558,8 +559,9 @@ int runOneBeam(const QCommandLineParser& parser, const Options& o, const std::ve
     options.digits = figures;
     options.sink =
         parser.isSet(o.quiet) ? calculate::DiagnosticSink([](const std::string&) {}) : toStandardError;
-    const request::CalcRecord record =
-        request::runCalculateRequest(calcInputs(beam, parser.isSet(o.decimalComma)), options);
+    const request::FormAnalysis analysis =
+        request::analyseForm(calcInputs(beam, parser.isSet(o.decimalComma)), options);
+    const request::CalcRecord& record = analysis.table;
     if (!parser.isSet(o.quiet) && readsFromB(beam, record).value_or(false)) {
         message(readingNote(beam));
     }

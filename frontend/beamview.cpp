@@ -32,9 +32,9 @@ BeamView::BeamView(QWidget* parent)
     setToolTip(tr("Point to read V, M and v; click, or use the arrow keys, to move x"));
 }
 
-void BeamView::setRecord(const request::CalcRecord& record)
+void BeamView::setAnalysis(const request::FormAnalysis& analysis)
 {
-    std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(record);
+    std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(analysis);
     if (!drawing) {
         // A beam the request let through but the exact solution cannot hold
         // keeps the last drawing, marked not current.

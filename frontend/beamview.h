@@ -23,7 +23,7 @@ public:
     explicit BeamView(QWidget* parent = nullptr);
 
     // Draws the beam of a successful record, marked current.
-    void setRecord(const request::CalcRecord& record);
+    void setAnalysis(const request::FormAnalysis& analysis);
     // Keeps the beam drawn, marked not current (the inputs no longer form a
     // valid request), or current again.
     void setCurrent(bool current);

@@ -259,11 +259,11 @@ QString CaseDocument::writeCase(
 CaseDocument::ReportSaved CaseDocument::saveReportTo(const QString& path)
 {
     // A refused calculation shows its own popup with the reason.
-    const std::optional<request::CalcRecord> record = screen_->calculateForReport();
-    if (!record) {
+    const std::optional<request::FormAnalysis> analysis = screen_->calculateForReport();
+    if (!analysis) {
         return { ReportSaved::Kind::Refused, tr("The inputs do not form a beam to report.") };
     }
-    report::ReportData data = screen_->reportData(*record);
+    report::ReportData data = screen_->reportData(*analysis);
     report::EmbeddedAssets assets;
     assets.stylesheet = reportAsset(QStringLiteral("print.css"));
     if (!data.modelPicture.isEmpty()) {

@@ -312,8 +312,9 @@ void SpanletScreen::assign(
     emit(this->*changed)();
 }
 
-void SpanletScreen::publish(const request::CalcRecord& record)
+void SpanletScreen::publish(const request::FormAnalysis& analysis)
 {
+    const request::CalcRecord& record = analysis.table;
     for (const ResultBinding& b : resultBindings()) {
         assign(b.field, b.changed, record.result(b.quantity).text);
         this->*(b.formula) = record.result(b.quantity).formula;
@@ -341,7 +342,7 @@ void SpanletScreen::publish(const request::CalcRecord& record)
     last_ = record;
     lastInputs_ = currentInputs();
     setResultsCurrent(true);
-    beamView_->setRecord(record);
+    beamView_->setAnalysis(analysis);
     // Where the maxima of this calculation lie, for the panel and the copy.
     lastPlaces_ = { beamView_->maximumPlace(beam::Quantity::Shear),
         beamView_->maximumPlace(beam::Quantity::Moment),
@@ -418,12 +419,13 @@ QString SpanletScreen::text(Field f) const
     return controls_->input(f)->text();
 }
 
-std::optional<request::CalcRecord> SpanletScreen::calculate()
+std::optional<request::FormAnalysis> SpanletScreen::calculate()
 {
     if (!controls_) {
         return std::nullopt;
     }
-    request::CalcRecord record = request::runCalculateRequest(currentInputs(), options_);
+    request::FormAnalysis analysis = request::analyseForm(currentInputs(), options_);
+    const request::CalcRecord& record = analysis.table;
     if (record.span) {
         assign(&SpanletScreen::m_L, &SpanletScreen::LChanged, *record.span);
         setSpanCurrent(true);
@@ -436,8 +438,8 @@ std::optional<request::CalcRecord> SpanletScreen::calculate()
         markRefused(*record.refusal, err->popup);
         return std::nullopt;
     }
-    publish(record);
-    return record;
+    publish(analysis);
+    return analysis;
 }
 
 request::CalcInputs SpanletScreen::currentInputs() const
@@ -479,9 +481,9 @@ void SpanletScreen::scheduleLiveUpdate()
 
 void SpanletScreen::liveUpdate()
 {
-    const request::CalcRecord record = request::runCalculateRequest(currentInputs(), quietOptions());
-    if (record.ok()) {
-        beamView_->setRecord(record);
+    const request::FormAnalysis analysis = request::analyseForm(currentInputs(), quietOptions());
+    if (analysis.table.ok()) {
+        beamView_->setAnalysis(analysis);
     } else {
         beamView_->setCurrent(false);
     }
@@ -777,13 +779,13 @@ void SpanletScreen::unmark(QWidget* w)
 
 std::optional<QStringList> SpanletScreen::CalBtnClicked()
 {
-    const std::optional<request::CalcRecord> record = calculate();
-    if (!record) {
+    const std::optional<request::FormAnalysis> analysis = calculate();
+    if (!analysis) {
         return std::nullopt;
     }
     QStringList labelled;
     for (request::Labelled l : request::labelledInputs) {
-        labelled << record->labelled(l);
+        labelled << analysis->table.labelled(l);
     }
     return labelled;
 }
@@ -804,14 +806,14 @@ PopupHelp* SpanletScreen::HelpBtnClicked()
     return new PopupHelp(window());
 }
 
-report::ReportData SpanletScreen::reportData(const request::CalcRecord& record) const
+report::ReportData SpanletScreen::reportData(const request::FormAnalysis& analysis) const
 {
     report::ReportData data;
-    data.record = record;
+    data.record = analysis.table;
     data.modelPicture = m_source_mode;
     data.baseDir = reportBaseDir();
     texts_.putInto(data);
-    if (const std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(record)) {
+    if (const std::optional<userbeam::Drawing> drawing = userbeam::Drawing::of(analysis)) {
         data.diagrams = drawing->svg();
     }
     return data;
@@ -819,11 +821,11 @@ report::ReportData SpanletScreen::reportData(const request::CalcRecord& record) 
 
 PopupOutput* SpanletScreen::htmlBtnClicked()
 {
-    const std::optional<request::CalcRecord> record = calculate();
-    if (!record) {
+    const std::optional<request::FormAnalysis> analysis = calculate();
+    if (!analysis) {
         return nullptr;
     }
-    const report::ReportData data = reportData(*record);
+    const report::ReportData data = reportData(*analysis);
     const report::WriteOutcome written =
         report::writeReport(PopupMenu3::html_path(), report::reportLines(data));
     if (!written.ok) {

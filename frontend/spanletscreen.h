@@ -6,6 +6,7 @@
 #include "report/report.h"
 #include "request/calcrequest.h"
 #include "request/casefile.h"
+#include "request/formanalysis.h"
 #include "request/record.h"
 
 #include <QHash>
@@ -141,9 +142,9 @@ public:
 
     // Runs the calculate request as the report button does: a refusal opens
     // the error popup and gives nothing.
-    std::optional<request::CalcRecord> calculateForReport() { return calculate(); }
+    std::optional<request::FormAnalysis> calculateForReport() { return calculate(); }
     // A record's report: the model picture, the drawing, the project texts.
-    report::ReportData reportData(const request::CalcRecord& record) const;
+    report::ReportData reportData(const request::FormAnalysis& analysis) const;
 
     // "Your beam", the drawing of the beam as entered; nullptr without a layout.
     BeamView* beamView() const { return beamView_; }
@@ -228,10 +229,10 @@ private:
     void assign(QString SpanletScreen::*field, void (SpanletScreen::*changed)(), const QString& value);
     // The one place that maps a record onto the visible fields and the
     // formula members.
-    void publish(const request::CalcRecord& record);
+    void publish(const request::FormAnalysis& analysis);
     // Runs the calculate request on the controls' texts; shows the span and,
     // on a refusal, the error popup.
-    std::optional<request::CalcRecord> calculate();
+    std::optional<request::FormAnalysis> calculate();
     QString text(request::Field f) const;
     QWidget* control(const QString& name) const;
     // Marks the named controls until they change, says why in their tool

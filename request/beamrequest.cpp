@@ -1,5 +1,7 @@
 #include "request/beamrequest.h"
 
+#include "request/jsonwrite.h"
+
 #include "request/units.h"
 
 #include <QJsonArray>
@@ -887,20 +889,6 @@ Shown present(const Analysis& analysis)
 
 namespace {
 
-// The shortest text that reads back to v into buf; "null" for a value JSON
-// cannot hold. The length written.
-std::size_t writeShortest(char* buf, std::size_t size, double v)
-{
-    if (!std::isfinite(v)) {
-        std::memcpy(buf, "null", 4);
-        return 4;
-    }
-    if (v == 0) {
-        v = 0; // no "-0" in the output
-    }
-    return static_cast<std::size_t>(std::to_chars(buf, buf + size, v).ptr - buf);
-}
-
 // The JSON text of one answer, built in one buffer.
 class JsonOut {
 public:
@@ -909,18 +897,9 @@ public:
     void raw(std::string_view text) { m_out += text; }
     void raw(char c) { m_out += c; }
 
-    void key(std::string_view name)
-    {
-        m_out += '"';
-        m_out += name;
-        m_out += "\":";
-    }
+    void key(std::string_view name) { json::appendKey(m_out, name); }
 
-    void number(double v)
-    {
-        char buf[32];
-        m_out.append(buf, writeShortest(buf, sizeof buf, v));
-    }
+    void number(double v) { json::appendShortest(m_out, v); }
 
     void number(std::string_view name, double v)
     {
@@ -928,25 +907,7 @@ public:
         number(v);
     }
 
-    // A JSON text: the characters JSON needs escaped, the rest as UTF-8.
-    void string(const QString& text)
-    {
-        m_out += '"';
-        for (const char c : text.toUtf8()) {
-            const auto u = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                m_out += '\\';
-                m_out += c;
-            } else if (u < 0x20) {
-                char esc[8];
-                std::snprintf(esc, sizeof esc, "\\u%04x", u);
-                m_out += esc;
-            } else {
-                m_out += c;
-            }
-        }
-        m_out += '"';
-    }
+    void string(const QString& text) { json::appendString(m_out, text); }
 
     void extreme(std::string_view name, const ShownExtreme& e)
     {
@@ -990,8 +951,9 @@ private:
 
 QByteArray shortestNumber(double v)
 {
-    char buf[32];
-    return QByteArray(buf, static_cast<qsizetype>(writeShortest(buf, sizeof buf, v)));
+    std::string text;
+    json::appendShortest(text, v);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QByteArray toJson(const Shown& shown, const QByteArray& extra)

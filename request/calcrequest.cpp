@@ -3,6 +3,7 @@
 #include "beam/beam.h"
 #include "calculate/calculate.h"
 #include "request/exactvalues.h"
+#include "request/formanalysis.h"
 #include "request/numberparse.h"
 #include "request/units.h"
 
@@ -121,10 +122,11 @@ QString notANumber(Field f, const QString& text)
 // The results as shown: in named units the exact values in the shown unit to
 // the chosen figures; in consistent units the engine's texts, with the exact
 // value beside one that keeps fewer than three of its figures.
-void presentResults(CalcRecord& record, int digits)
+void presentResults(CalcRecord& record, int digits, const FormAnalysis& analysis)
 {
     const Units& units = record.units;
-    const std::optional<ExactResults> exact = exactResults(record);
+    const std::optional<ExactResults> exact =
+        analysis.beam ? exactResults(record, *analysis.reading, analysis.beam->solution) : std::nullopt;
     if (exact) {
         record.places = exact->places;
     }
@@ -570,11 +572,18 @@ QString supportChoice(calculate::End end)
 
 CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& options)
 {
-    CalcRecord out;
+    return analyseForm(in, options).table;
+}
+
+FormAnalysis analyseForm(const CalcInputs& in, const RequestOptions& options)
+{
+    FormAnalysis analysis;
+    CalcRecord& out = analysis.table;
     const Units& units = options.units;
     auto parsed = parseForm(in, units);
     if (auto* refused = std::get_if<Refused>(&parsed)) {
-        return refuse(out, options, refused->line, refused->reason, refused->fields);
+        out = refuse(std::move(out), options, refused->line, refused->reason, refused->fields);
+        return analysis;
     }
     const FormNumbers& n = std::get<FormNumbers>(parsed);
     out.span = text(calculate::numberText(n.enteredL()));
@@ -587,13 +596,15 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     c.b = cnd.bndry2_check();
     c.loadCode = cnd.load_check();
     if (const std::optional<Refused> refused = checkForm(n, c, *out.span)) {
-        return refuse(out, options, refused->line, refused->reason, refused->fields);
+        out = refuse(std::move(out), options, refused->line, refused->reason, refused->fields);
+        return analysis;
     }
 
     const std::string code = c.pair() + std::to_string(c.loadCode);
     const auto ran = runEngine(out, n, c, code, options);
     if (const auto* refused = std::get_if<Refused>(&ran)) {
-        return refuse(out, options, refused->line, refused->reason, refused->fields);
+        out = refuse(std::move(out), options, refused->line, refused->reason, refused->fields);
+        return analysis;
     }
     // A refusal past this point publishes none of the results computed.
     std::optional<Refused> refused = overflowed(out);
@@ -603,11 +614,13 @@ CalcRecord runCalculateRequest(const CalcInputs& in, const RequestOptions& optio
     if (refused) {
         CalcRecord none;
         none.span = out.span;
-        return refuse(none, options, refused->line, refused->reason, refused->fields);
+        out = refuse(none, options, refused->line, refused->reason, refused->fields);
+        return analysis;
     }
     describe(out, n, code, units);
-    presentResults(out, options.digits);
-    return out;
+    solveBeam(analysis);
+    presentResults(out, options.digits, analysis);
+    return analysis;
 }
 
 } // namespace request

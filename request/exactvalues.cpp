@@ -35,14 +35,11 @@ double largestDeflection(const beam::Solution& s, std::optional<double> engine)
 
 } // namespace
 
-std::optional<ExactResults> exactResults(const CalcRecord& record)
+std::optional<ExactResults> exactResults(
+    const CalcRecord& record, const BeamCase& reading, const beam::Solution& s)
 {
-    const std::optional<BeamCase> c = beamCaseOf(record);
-    if (!c) {
-        return std::nullopt;
-    }
+    const BeamCase* const c = &reading;
     try {
-        const beam::Solution s(c->beam, c->load);
         using B = beam::Quantity;
         const double x = c->sectionFromA;
         const double shearNoise = 1e-12 * s.scale(B::Shear);

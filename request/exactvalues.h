@@ -1,5 +1,7 @@
 #pragma once
 
+#include "beam/solution.h"
+#include "request/beamcase.h"
 #include "request/record.h"
 
 #include <array>
@@ -19,7 +21,9 @@ struct ExactResults {
     const std::optional<double>& operator[](Quantity q) const { return values[static_cast<std::size_t>(q)]; }
 };
 
-// None for a refused record or one the exact solution cannot hold.
-std::optional<ExactResults> exactResults(const CalcRecord& record);
+// From the solution of the record's beam, read as the record reads it; none
+// where the solution gives no value (it throws).
+std::optional<ExactResults> exactResults(
+    const CalcRecord& record, const BeamCase& reading, const beam::Solution& solution);
 
 } // namespace request

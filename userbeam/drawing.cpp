@@ -55,29 +55,28 @@ Drawing::Drawing(
 
 std::optional<Drawing> Drawing::of(const request::CalcRecord& record)
 {
-    const std::optional<request::BeamCase> beamCase = request::beamCaseOf(record);
-    if (!beamCase) {
+    return of(request::analyseRecord(record));
+}
+
+std::optional<Drawing> Drawing::of(const request::FormAnalysis& analysis)
+{
+    if (!analysis.beam || !analysis.reading) {
         return std::nullopt;
     }
-    try {
-        beam::Solution solution(beamCase->beam, beamCase->load);
-        // Lengths so far apart that a quantity's scale overflows (L 1e150:
-        // L^3 / EI) leave no finite curve to draw; nothing is drawn rather
-        // than a picture of NaN that covers itself.
-        const auto finite = [&solution](beam::Quantity q) {
-            const beam::Extremes& e = solution.extremes(q);
-            return std::isfinite(e.max.value) && std::isfinite(e.min.value)
-                && std::isfinite(solution.scale(q));
-        };
-        if (!std::isfinite(solution.reactionA()) || !std::isfinite(solution.reactionB())
-            || !finite(beam::Quantity::Shear) || !finite(beam::Quantity::Moment)
-            || !finite(beam::Quantity::Slope) || !finite(beam::Quantity::Deflection)) {
-            return std::nullopt;
-        }
-        return Drawing(record, *beamCase, std::move(solution));
-    } catch (const beam::BeamError&) {
+    const beam::Solution& solution = analysis.beam->solution;
+    // Lengths so far apart that a quantity's scale overflows (L 1e150:
+    // L^3 / EI) leave no finite curve to draw; nothing is drawn rather than a
+    // picture of NaN that covers itself.
+    const auto finite = [&solution](beam::Quantity q) {
+        const beam::Extremes& e = solution.extremes(q);
+        return std::isfinite(e.max.value) && std::isfinite(e.min.value) && std::isfinite(solution.scale(q));
+    };
+    if (!std::isfinite(solution.reactionA()) || !std::isfinite(solution.reactionB())
+        || !finite(beam::Quantity::Shear) || !finite(beam::Quantity::Moment) || !finite(beam::Quantity::Slope)
+        || !finite(beam::Quantity::Deflection)) {
         return std::nullopt;
     }
+    return Drawing(analysis.table, *analysis.reading, solution);
 }
 
 QString Drawing::maximumPlace(beam::Quantity q) const

@@ -3,6 +3,7 @@
 #include "beam/beam.h"
 #include "diagram/diagram.h"
 #include "request/beamcase.h"
+#include "request/formanalysis.h"
 #include "request/record.h"
 
 #include <QPainter>
@@ -27,6 +28,8 @@ class Drawing {
 public:
     // None for a refused record, or a beam the exact solution cannot hold
     // (no finite values, as when the lengths are too far apart).
+    static std::optional<Drawing> of(const request::FormAnalysis& analysis);
+    // The same for a record alone: its beam solved again.
     static std::optional<Drawing> of(const request::CalcRecord& record);
 
     const request::CalcRecord& record() const { return m_record; }

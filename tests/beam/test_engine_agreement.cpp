@@ -1,11 +1,14 @@
-// The exact solution against the engine's closed forms: for every case code, random beams
-// with both signs of the load, the values at x and the maxima. The engine reports shear and
+// The exact solution against the engine's closed forms, both as the form's analysis holds
+// them: for every case code, random beams with both signs of the load, typed into the form,
+// the values at x and the maxima of its record against its beam's solution. The engine reports shear and
 // moment as magnitudes, rounds its values to two or three places and builds later values on
 // rounded ones, so each comparison allows 0.01 plus 3e-3 of the largest magnitude of the
 // quantity along the beam.
 
 #include "beam/beam.h"
 #include "calculate/calculate.h"
+#include "request/calcrequest.h"
+#include "request/formanalysis.h"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +68,43 @@ struct Request {
     }
 };
 
-// The engine's record; its completion line goes nowhere.
-calculate::Results runEngine(const Request& rq)
+QString typed(double v)
 {
-    const calculate::EngineOptions quiet { [](const std::string&) {} };
-    return calculate::Results(rq.W, rq.x, rq.w, rq.Mo, rq.L1, rq.L2, rq.L3, rq.span(), 1, 1, rq.I, rq.E,
-        std::string(rq.code()), quiet);
+    std::ostringstream os;
+    os.precision(17);
+    os << v;
+    return QString::fromStdString(os.str());
+}
+
+// The request typed into the form and analysed; its diagnostic lines go nowhere. The beam the
+// analysis solved must be the request's own beam, to the last bit.
+request::FormAnalysis analyse(const Request& rq)
+{
+    request::CalcInputs in;
+    in.A = request::supportChoice(rq.entry->a);
+    in.B = request::supportChoice(rq.entry->b);
+    using request::Field;
+    const std::pair<Field, double> values[] = { { Field::W, rq.W }, { Field::x, rq.x }, { Field::w, rq.w },
+        { Field::Mo, rq.Mo }, { Field::L1, rq.L1 }, { Field::L2, rq.L2 }, { Field::L3, rq.L3 },
+        { Field::Aw, 1 }, { Field::Z, 1 }, { Field::I, rq.I }, { Field::E, rq.E } };
+    for (const auto& [field, value] : values) {
+        in[field] = typed(value);
+    }
+    request::FormAnalysis analysis =
+        request::analyseForm(in, request::RequestOptions([](const std::string&) {}));
+    if (analysis.beam) {
+        const beam::Solution own(rq.beam(), rq.load());
+        const beam::Solution& solved = analysis.beam->solution;
+        EXPECT_EQ(solved.reactionA(), own.reactionA());
+        EXPECT_EQ(solved.reactionB(), own.reactionB());
+        EXPECT_EQ(solved.deflection(rq.fromA(rq.x)), own.deflection(rq.fromA(rq.x)));
+    }
+    return analysis;
+}
+
+double engineValue(const request::FormAnalysis& analysis, request::Quantity q)
+{
+    return analysis.table.result(q).value.value_or(std::nan(""));
 }
 
 double largestMagnitude(const beam::Solution& s, Quantity q)
@@ -92,41 +126,50 @@ double magnitudeAt(const beam::Solution& s, Quantity q, double x)
 void expectValuesAtX(const Request& rq)
 {
     SCOPED_TRACE(rq.describe());
-    const calculate::Results r = runEngine(rq);
-    ASSERT_TRUE(r.complete());
-    const beam::Solution s(rq.beam(), rq.load());
+    const request::FormAnalysis analysis = analyse(rq);
+    ASSERT_TRUE(analysis.table.ok()) << analysis.table.refusal->reason.toStdString();
+    ASSERT_TRUE(analysis.beam);
+    const beam::Solution& s = analysis.beam->solution;
     const double x = rq.fromA(rq.x);
+    using R = request::Quantity;
 
-    EXPECT_NEAR(r.Sx.number(), magnitudeAt(s, Quantity::Shear, x), tolerance(s, Quantity::Shear));
-    EXPECT_NEAR(r.Mx.number(), magnitudeAt(s, Quantity::Moment, x), tolerance(s, Quantity::Moment));
-    EXPECT_NEAR(r.dx.number(), s.deflection(x), tolerance(s, Quantity::Deflection));
+    EXPECT_NEAR(
+        engineValue(analysis, R::Sx), magnitudeAt(s, Quantity::Shear, x), tolerance(s, Quantity::Shear));
+    EXPECT_NEAR(
+        engineValue(analysis, R::Mx), magnitudeAt(s, Quantity::Moment, x), tolerance(s, Quantity::Moment));
+    EXPECT_NEAR(engineValue(analysis, R::dx), s.deflection(x), tolerance(s, Quantity::Deflection));
 
     const double reactionTolerance = 0.01 + 3e-3 * std::max(std::abs(s.reactionA()), std::abs(s.reactionB()));
     const double reaction1 = rq.mirrored() ? s.reactionB() : s.reactionA();
     const double reaction2 = rq.mirrored() ? s.reactionA() : s.reactionB();
-    if (r.R1.kind() == calculate::Value::Kind::Dashes) {
+    if (!analysis.table.result(R::R1).value) {
+        EXPECT_EQ(analysis.table.result(R::R1).text, QStringLiteral("---"));
         EXPECT_EQ(reaction1, 0.0) << "R1 is not reported at a free end";
     } else {
-        EXPECT_NEAR(r.R1.number(), reaction1, reactionTolerance);
+        EXPECT_NEAR(engineValue(analysis, R::R1), reaction1, reactionTolerance);
     }
-    EXPECT_NEAR(r.R2.number(), reaction2, reactionTolerance);
+    EXPECT_NEAR(engineValue(analysis, R::R2), reaction2, reactionTolerance);
 }
 
 void expectMaxima(const Request& rq)
 {
     SCOPED_TRACE(rq.describe());
-    const calculate::Results r = runEngine(rq);
-    ASSERT_TRUE(r.complete());
-    const beam::Solution s(rq.beam(), rq.load());
+    const request::FormAnalysis analysis = analyse(rq);
+    ASSERT_TRUE(analysis.table.ok()) << analysis.table.refusal->reason.toStdString();
+    ASSERT_TRUE(analysis.beam);
+    const beam::Solution& s = analysis.beam->solution;
+    using R = request::Quantity;
 
-    EXPECT_NEAR(r.Smax.number(), largestMagnitude(s, Quantity::Shear), tolerance(s, Quantity::Shear));
-    EXPECT_NEAR(r.Mmax.number(), largestMagnitude(s, Quantity::Moment), tolerance(s, Quantity::Moment));
+    EXPECT_NEAR(
+        engineValue(analysis, R::Smax), largestMagnitude(s, Quantity::Shear), tolerance(s, Quantity::Shear));
+    EXPECT_NEAR(engineValue(analysis, R::Mmax), largestMagnitude(s, Quantity::Moment),
+        tolerance(s, Quantity::Moment));
     // dmax keeps its sign. Where the largest deflections of the two senses are as large as each
     // other within the engine's rounding, it may report either.
     const beam::Extremes& d = s.extremes(Quantity::Deflection);
     const double dTolerance = tolerance(s, Quantity::Deflection);
     const bool eitherSense = std::abs(std::abs(d.max.value) - std::abs(d.min.value)) <= dTolerance;
-    const double dmax = r.dmax.number();
+    const double dmax = engineValue(analysis, R::dmax);
     if (eitherSense) {
         EXPECT_LE(std::min(std::abs(dmax - d.max.value), std::abs(dmax - d.min.value)), dTolerance);
     } else {
