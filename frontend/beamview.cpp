@@ -46,6 +46,15 @@ void BeamView::setAnalysis(const request::FormAnalysis& analysis)
     update();
 }
 
+void BeamView::clear()
+{
+    drawing_.reset();
+    pointer_.reset();
+    readout_.clear();
+    current_ = true;
+    update();
+}
+
 void BeamView::setCurrent(bool current)
 {
     if (current_ != current) {
@@ -87,16 +96,14 @@ void BeamView::paintEvent(QPaintEvent*)
         const double px = frame_.px(*pointer_);
         p.drawLine(QPointF(px, room.top()), QPointF(px, room.bottom()));
     }
+    // The strip under the drawing reads the pointer, or says that the drawing
+    // is not current: it stands apart from every label of the drawing.
     const QRectF strip(0, height() - readoutHeight, width(), readoutHeight);
-    p.setPen(QColor(0x33, 0x33, 0x33));
-    p.drawText(strip.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
-        readout_.isEmpty() ? tr("Point to read V, M and v; click or press an arrow key to move x")
-                           : readout_);
-    if (!current_) {
-        p.setPen(QColor(0xc6, 0x28, 0x28));
-        p.drawText(QRectF(rect()).adjusted(8, 4, -8, 0), Qt::AlignTop | Qt::AlignRight,
-            tr("Not current: the inputs do not form a valid request"));
-    }
+    p.setPen(current_ ? QColor(0x33, 0x33, 0x33) : QColor(0xc6, 0x28, 0x28));
+    const QString note = !current_ ? tr("Not current: the inputs do not form a valid request")
+        : readout_.isEmpty()       ? tr("Point to read V, M and v; click or press an arrow key to move x")
+                                   : readout_;
+    p.drawText(strip.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, note);
 }
 
 std::optional<double> BeamView::placeAt(double column) const

@@ -27,6 +27,8 @@ public:
     // Keeps the beam drawn, marked not current (the inputs no longer form a
     // valid request), or current again.
     void setCurrent(bool current);
+    // No beam drawn (a new case).
+    void clear();
     bool current() const { return current_; }
     bool hasBeam() const { return drawing_.has_value(); }
     // The drawing shown; only while hasBeam().

@@ -88,9 +88,9 @@ void CaseDocument::buildMenus()
     QMenu* file = bar->addMenu(tr("&File"));
     file->addAction(tr("&New"), QKeySequence::New, this, &CaseDocument::newCase);
     file->addAction(tr("&Open…"), QKeySequence::Open, this, &CaseDocument::open);
-    QMenu* recent = file->addMenu(tr("Open &Recent"));
-    connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecent(recent); });
-    fillRecent(recent);
+    recent_ = file->addMenu(tr("Open &Recent"));
+    connect(recent_, &QMenu::aboutToShow, this, [this] { fillRecent(recent_); });
+    fillRecent(recent_);
     file->addSeparator();
     file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { save(); });
     file->addAction(tr("Save &As…"), QKeySequence::SaveAs, this, [this] { saveAs(); });
@@ -122,6 +122,9 @@ QStringList CaseDocument::recentFiles() const
 
 void CaseDocument::fillRecent(QMenu* menu)
 {
+    if (menu == nullptr) {
+        return;
+    }
     menu->clear();
     const QStringList files = recentFiles();
     for (const QString& path : files) {
@@ -141,6 +144,8 @@ void CaseDocument::remember(const QString& path)
     files.removeAll(path);
     files.prepend(path);
     programSettings()->setValue(QStringLiteral("recent"), files.mid(0, recentLimit));
+    // A disabled menu never opens to fill itself: it follows the list now.
+    fillRecent(recent_);
 }
 
 void CaseDocument::forget(const QString& path)
@@ -149,6 +154,7 @@ void CaseDocument::forget(const QString& path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (files.removeAll(path) + files.removeAll(absolute) > 0) {
         programSettings()->setValue(QStringLiteral("recent"), files);
+        fillRecent(recent_);
     }
 }
 

@@ -74,6 +74,7 @@ private:
     SpanletScreen* screen_;
     QString path_;
     request::CaseFile blank_; // what New starts from
+    QMenu* recent_ = nullptr; // File > Open Recent
     bool closing_ = false;
 };
 

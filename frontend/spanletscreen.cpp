@@ -196,6 +196,8 @@ void SpanletScreen::setUpBeamView()
     const ScreenControls& c = *controls_;
     beamView_ = new BeamView(c.beamPage);
     c.beamPage->layout()->addWidget(beamView_);
+    // The window opens on the drawing of the user's beam.
+    c.pictureTabs->setCurrentWidget(c.beamPage);
     // A section chosen on the drawing is typed into x and calculated.
     connect(beamView_, &BeamView::sectionChosen, this, [this](const QString& xText) {
         controls_->input(Field::x)->setText(xText);
@@ -341,6 +343,7 @@ void SpanletScreen::publish(const request::FormAnalysis& analysis)
     controls_->formulaLine->setText(QString());
     last_ = record;
     lastInputs_ = currentInputs();
+    refreshLabels();
     setResultsCurrent(true);
     beamView_->setAnalysis(analysis);
     // Where the maxima of this calculation lie, for the panel and the copy.
@@ -455,10 +458,13 @@ request::CalcInputs SpanletScreen::currentInputs() const
 
 void SpanletScreen::inputEdited(QWidget* control)
 {
-    // The edit is answered: its refusal mark goes, results calculated for
-    // other inputs are marked not current, the case has a change to keep,
-    // and the drawing follows.
-    unmark(control);
+    // The edit is answered: results calculated for other inputs are marked
+    // not current, the case has a change to keep, and the drawing follows;
+    // the refusal marks go as their fields are put right (liveUpdate).
+    Q_UNUSED(control);
+    if (!marked_.isEmpty()) {
+        keepMarksOf(request::runCalculateRequest(currentInputs(), quietOptions()));
+    }
     if (!m_R1.isEmpty()) {
         setResultsCurrent(false);
     }
@@ -482,6 +488,7 @@ void SpanletScreen::scheduleLiveUpdate()
 void SpanletScreen::liveUpdate()
 {
     const request::FormAnalysis analysis = request::analyseForm(currentInputs(), quietOptions());
+    keepMarksOf(analysis.table);
     if (analysis.table.ok()) {
         beamView_->setAnalysis(analysis);
     } else {
@@ -577,6 +584,24 @@ void SpanletScreen::setCaseFile(const request::CaseFile& file)
     // The form rules may have written "0" where the case has no use for a
     // field; the texts of the file stay what it holds otherwise.
     texts_ = ProjectTexts::of(file);
+    // Nothing of the case before stays; a case that forms a beam shows its
+    // results and drawing at once, as Calculate would (without its line on
+    // standard output: opening is not a calculation the user asked for).
+    ResetBtnClicked();
+    last_.reset();
+    beamView_->clear();
+    const request::FormAnalysis analysis = request::analyseForm(currentInputs(), quietOptions());
+    if (analysis.table.ok()) {
+        if (analysis.table.span) {
+            assign(&SpanletScreen::m_L, &SpanletScreen::LChanged, *analysis.table.span);
+            setSpanCurrent(true);
+        }
+        publish(analysis);
+    } else {
+        for (QWidget* w : QList<QWidget*>(marked_)) {
+            unmark(w);
+        }
+    }
     setModified(false);
 }
 
@@ -617,6 +642,20 @@ QStringList SpanletScreen::markedFields() const
         names << w->objectName();
     }
     return names;
+}
+
+void SpanletScreen::keepMarksOf(const request::CalcRecord& record)
+{
+    // A marked field stays marked while the inputs are still refused for it,
+    // with the sentence of the refusal as it now stands.
+    for (QWidget* w : QList<QWidget*>(marked_)) {
+        if (record.ok() || !record.refusal->fields.contains(w->objectName())) {
+            unmark(w);
+        } else {
+            w->setToolTip(plainToolTip(record.refusal->reason));
+            w->setAccessibleDescription(record.refusal->reason);
+        }
+    }
 }
 
 void SpanletScreen::markRefused(const request::Refusal& refusal, QDialog* popup)
@@ -675,17 +714,22 @@ void SpanletScreen::refreshLabels()
             ? signNoteBase_
             : tr("Shear and moment are magnitudes; reactions are positive upward, "
                  "deflections positive downward. Units as shown beside each value."));
+    // Results on show keep the units and the reading they were computed in
+    // until the next calculation.
+    const bool shown = last_ && !m_R1.isEmpty();
+    const request::Units& resultUnits = shown ? last_->units : units;
+    const bool fromB = shown ? last_->mirrored : mirrored_;
     for (Quantity q : request::quantities) {
         QString base = resultBase_[static_cast<std::size_t>(q)];
-        if (mirrored_ && q == Quantity::R1) {
+        if (fromB && q == Quantity::R1) {
             base = tr("R1  at B");
-        } else if (mirrored_ && q == Quantity::R2) {
+        } else if (fromB && q == Quantity::R2) {
             base = tr("R2  at A");
         }
-        c.resultLabel(q)->setText(withUnit(base, request::unitOf(units, q)));
+        c.resultLabel(q)->setText(withUnit(base, request::unitOf(resultUnits, q)));
     }
-    const QString atR1 = mirrored_ ? tr("Reaction at B") : tr("Reaction at A");
-    const QString atR2 = mirrored_ ? tr("Reaction at A") : tr("Reaction at B");
+    const QString atR1 = fromB ? tr("Reaction at B") : tr("Reaction at A");
+    const QString atR2 = fromB ? tr("Reaction at A") : tr("Reaction at B");
     c.resultLabel(Quantity::R1)->setToolTip(atR1);
     c.resultLabel(Quantity::R2)->setToolTip(atR2);
     descriptions_[static_cast<std::size_t>(Quantity::R1)] = atR1;
@@ -798,6 +842,7 @@ void SpanletScreen::ResetBtnClicked()
     if (controls_) {
         setResultsCurrent(true);
         showMaximaPlaces();
+        refreshLabels();
     }
 }
 

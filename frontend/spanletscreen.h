@@ -230,6 +230,8 @@ private:
     // The one place that maps a record onto the visible fields and the
     // formula members.
     void publish(const request::FormAnalysis& analysis);
+    // Unmarks the fields the inputs' refusal no longer names.
+    void keepMarksOf(const request::CalcRecord& record);
     // Runs the calculate request on the controls' texts; shows the span and,
     // on a refusal, the error popup.
     std::optional<request::FormAnalysis> calculate();

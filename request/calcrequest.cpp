@@ -309,6 +309,21 @@ std::optional<Refused> checkForm(const FormNumbers& n, const Classified& c, cons
             { QStringLiteral("L2") } };
     }
     if (x > L) {
+        // x lies beyond a span that a negative length shortened: the length
+        // is the fault.
+        QStringList negative;
+        for (Field f : { Field::L1, Field::L2, Field::L3 }) {
+            if (n.at(f) < 0) {
+                negative << latin(name(f));
+            }
+        }
+        if (!negative.isEmpty()) {
+            return Refused { "x must to be smaller than L.",
+                joined(negative)
+                    + QStringLiteral(" must not be negative: lengths and x are measured from %1")
+                          .arg(nearEnd),
+                negative };
+        }
         return Refused { "x must to be smaller than L.",
             QStringLiteral("x must not be greater than the span L = %1").arg(span), { QStringLiteral("x") } };
     }
@@ -326,10 +341,24 @@ std::optional<Refused> checkForm(const FormNumbers& n, const Classified& c, cons
             notPositive };
     }
     QStringList notFinite;
+    QStringList tooLarge; // typed as a finite number, beyond a double once converted
     for (Field f : fields) {
         if (!std::isfinite(n.at(f))) {
             notFinite << latin(name(f));
+            if (std::isfinite(n.entered(f))) {
+                tooLarge << latin(name(f));
+            }
         }
+    }
+    if (!notFinite.isEmpty() && tooLarge == notFinite) {
+        return Refused { "Inputs must be finite numbers.",
+            joined(tooLarge)
+                + (tooLarge.size() == 1
+                        ? QStringLiteral(" is too large: it overflows in the units the formulas "
+                                         "work in; use a smaller value or other units")
+                        : QStringLiteral(" are too large: they overflow in the units the "
+                                         "formulas work in; use smaller values or other units")),
+            tooLarge };
     }
     if (!notFinite.isEmpty()) {
         return Refused { "Inputs must be finite numbers.",
@@ -454,15 +483,14 @@ std::optional<Refused> overflowed(const CalcRecord& out)
         return std::nullopt;
     }
     const Quantity first = quantityNamed(names.first().toStdString());
-    QString reason = QStringLiteral("The inputs are out of range: %1 comes out as %2")
+    QString reason = QStringLiteral("The inputs are too large: a result overflows (%1 comes out as %2")
                          .arg(names.first(), out.result(first).text);
     if (names.size() > 1) {
-        reason += QStringLiteral(" (and %1 more %2)")
+        reason += QStringLiteral(", and %1 more %2")
                       .arg(names.size() - 1)
-                      .arg(names.size() == 2 ? QStringLiteral("result is not finite")
-                                             : QStringLiteral("results are not finite"));
+                      .arg(names.size() == 2 ? QStringLiteral("result") : QStringLiteral("results"));
     }
-    reason += QStringLiteral("; use smaller values or other units");
+    reason += QStringLiteral("); use smaller values or other units");
     return Refused { "The inputs are out of range: a result is not a finite number.", reason, {} };
 }
 

@@ -18,21 +18,6 @@ double magnitudeAt(const beam::Solution& s, beam::Quantity q, double x)
     return std::max(std::abs(s.value(q, x, beam::Side::Left)), std::abs(s.value(q, x, beam::Side::Right)));
 }
 
-// The largest deflection, of the sense the engine chose where the two senses
-// are as large as each other within its rounding (a symmetric beam).
-double largestDeflection(const beam::Solution& s, std::optional<double> engine)
-{
-    const beam::Extremes& d = s.extremes(beam::Quantity::Deflection);
-    const double largest = d.largest().value;
-    if (!engine || *engine == 0) {
-        return largest;
-    }
-    const double other = largest == d.max.value ? d.min.value : d.max.value;
-    const double rounding = 0.01 + 3e-3 * std::abs(largest);
-    const bool eitherSense = std::abs(std::abs(largest) - std::abs(other)) <= rounding;
-    return eitherSense && std::signbit(other) == std::signbit(*engine) ? other : largest;
-}
-
 } // namespace
 
 std::optional<ExactResults> exactResults(
@@ -56,7 +41,8 @@ std::optional<ExactResults> exactResults(
         const double Smax = clean(std::abs(s.extremes(B::Shear).largest().value), shearNoise);
         const double Mmax = clean(std::abs(s.extremes(B::Moment).largest().value), momentNoise);
         const double dx = clean(s.deflection(x), deflectionNoise);
-        const double dmax = clean(largestDeflection(s, record.result(Quantity::dmax).value), deflectionNoise);
+        const std::optional<double> engineDmax = record.result(Quantity::dmax).value;
+        const double dmax = clean(shownExtreme(s, B::Deflection, engineDmax).value, deflectionNoise);
 
         ExactResults out;
         const auto set = [&out, &record](Quantity q, double v) {
@@ -78,7 +64,7 @@ std::optional<ExactResults> exactResults(
         set(Quantity::dmax, dmax);
         const B of[] = { B::Shear, B::Moment, B::Deflection };
         for (std::size_t i = 0; i < out.places.size(); ++i) {
-            out.places[i] = maximumPlace(*c, s, record.units, of[i]);
+            out.places[i] = maximumPlace(*c, s, record.units, of[i], engineDmax);
         }
         return out;
     } catch (const beam::BeamError&) {

@@ -2,14 +2,29 @@
 
 #include "request/units.h"
 
+#include <cmath>
 #include <utility>
 
 namespace request {
 
-std::optional<MaximumPlace> maximumPlace(
-    const BeamCase& beamCase, const beam::Solution& solution, const Units& units, beam::Quantity q)
+const beam::Extreme& shownExtreme(
+    const beam::Solution& solution, beam::Quantity q, std::optional<double> engineDeflection)
 {
-    const beam::Extreme& e = solution.extremes(q).largest();
+    const beam::Extremes& e = solution.extremes(q);
+    const beam::Extreme& largest = e.largest();
+    if (q != beam::Quantity::Deflection || !engineDeflection || *engineDeflection == 0) {
+        return largest;
+    }
+    const beam::Extreme& other = &largest == &e.max ? e.min : e.max;
+    const double rounding = 0.01 + 3e-3 * std::abs(largest.value);
+    const bool eitherSense = std::abs(std::abs(largest.value) - std::abs(other.value)) <= rounding;
+    return eitherSense && std::signbit(other.value) == std::signbit(*engineDeflection) ? other : largest;
+}
+
+std::optional<MaximumPlace> maximumPlace(const BeamCase& beamCase, const beam::Solution& solution,
+    const Units& units, beam::Quantity q, std::optional<double> engineDeflection)
+{
+    const beam::Extreme& e = shownExtreme(solution, q, engineDeflection);
     if (e.value == 0) {
         return std::nullopt;
     }
@@ -42,7 +57,8 @@ std::optional<MaximumPlaces> maximumPlaces(const CalcRecord& record)
         const beam::Quantity of[] = { beam::Quantity::Shear, beam::Quantity::Moment,
             beam::Quantity::Deflection };
         for (std::size_t i = 0; i < places.size(); ++i) {
-            places[i] = maximumPlace(*beamCase, solution, record.units, of[i]);
+            places[i] =
+                maximumPlace(*beamCase, solution, record.units, of[i], record.result(Quantity::dmax).value);
         }
         return places;
     } catch (const beam::BeamError&) {

@@ -10,9 +10,17 @@
 
 namespace request {
 
-// None where the quantity is zero.
-std::optional<MaximumPlace> maximumPlace(
-    const BeamCase& beamCase, const beam::Solution& solution, const Units& units, beam::Quantity q);
+// The extreme a record's maximum stands for: the one of the larger magnitude
+// or, for the deflection, where the two senses are as large as each other
+// within the engine's rounding (a symmetric beam), the one of the sense the
+// engine gave (its dmax, in the engine's units).
+const beam::Extreme& shownExtreme(
+    const beam::Solution& solution, beam::Quantity q, std::optional<double> engineDeflection = std::nullopt);
+
+// Where that extreme lies, in the record's reading; none where the quantity
+// is zero.
+std::optional<MaximumPlace> maximumPlace(const BeamCase& beamCase, const beam::Solution& solution,
+    const Units& units, beam::Quantity q, std::optional<double> engineDeflection = std::nullopt);
 
 // The places of the largest shear, moment and deflection of a successful
 // record, in that order: those the request found, or found here for a record

@@ -82,7 +82,7 @@ std::optional<Drawing> Drawing::of(const request::FormAnalysis& analysis)
 QString Drawing::maximumPlace(beam::Quantity q) const
 {
     const std::optional<request::MaximumPlace> place =
-        request::maximumPlace(m_case, m_solution, m_record.units, q);
+        request::maximumPlace(m_case, m_solution, m_record.units, q, m_record.result(Quantity::dmax).value);
     if (!place) {
         return {};
     }
@@ -125,10 +125,10 @@ std::optional<Quantity> Drawing::resultOf(const diagram::Label& label) const
         return of(Quantity::Sx, Quantity::Mx, Quantity::dx);
     }
     case LabelKind::Extreme: {
-        // The maximum is the larger magnitude; the other extreme is it too
-        // where it is as large (a symmetric beam).
+        // The maximum is the extreme the record's maximum stands for; the
+        // other extreme is it too where it is as large (a symmetric beam).
         const beam::Extremes& e = m_solution.extremes(q);
-        if (!label.largest
+        if (!isShownMaximum(label)
             && std::abs(std::abs(e.max.value) - std::abs(e.min.value)) > 1e-12 * m_solution.scale(q)) {
             return std::nullopt;
         }
@@ -155,8 +155,42 @@ std::optional<Quantity> Drawing::resultOf(const diagram::Label& label) const
     return std::nullopt;
 }
 
+bool Drawing::isShownMaximum(const diagram::Label& label) const
+{
+    if (label.kind != LabelKind::Extreme || label.view == View::Model) {
+        return false;
+    }
+    const beam::Extreme& e = request::shownExtreme(
+        m_solution, diagram::quantityOf(label.view), m_record.result(Quantity::dmax).value);
+    return label.x == e.x && label.value == e.value;
+}
+
+bool Drawing::saidByAnExtreme(const diagram::Label& label) const
+{
+    if (label.kind == LabelKind::Extreme || label.view == View::Model) {
+        return false;
+    }
+    // The same value where an extreme of the diagram stands (an end of the
+    // beam under a stretch of constant shear, the section at the largest
+    // moment) is the extreme's label.
+    const beam::Quantity q = diagram::quantityOf(label.view);
+    const double noise = 1e-12 * m_solution.scale(q);
+    const double near = 1e-12 * m_solution.length();
+    const beam::Extremes& e = m_solution.extremes(q);
+    for (const beam::Extreme* extreme : { &e.max, &e.min }) {
+        if (std::abs(label.value - extreme->value) <= noise && label.x >= extreme->x - near
+            && label.x <= extreme->to + near) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString Drawing::labelText(const diagram::Label& label) const
 {
+    if (saidByAnExtreme(label)) {
+        return {};
+    }
     const beam::Quantity quantity = diagram::quantityOf(label.view);
     const request::Units& units = m_record.units;
     // The drawing's values in the record's display units.
@@ -185,7 +219,7 @@ QString Drawing::labelText(const diagram::Label& label) const
     if (const QString unit = request::unitOf(units, as); !unit.isEmpty()) {
         text += QLatin1Char(' ') + unit;
     }
-    if (label.kind == LabelKind::Extreme && label.largest) {
+    if (isShownMaximum(label)) {
         text += QStringLiteral("  ") + maximumPlace(quantity);
     }
     return text;

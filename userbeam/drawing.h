@@ -59,6 +59,11 @@ public:
     QStringList svg(QSizeF size = QSizeF(600, 800)) const;
 
 private:
+    // The extreme label of the record's maximum, which carries its place.
+    bool isShownMaximum(const diagram::Label& label) const;
+    // A label of a value an extreme's label already gives at that place.
+    bool saidByAnExtreme(const diagram::Label& label) const;
+
     Drawing(const request::CalcRecord& record, const request::BeamCase& beamCase, beam::Solution solution);
 
     request::CalcRecord m_record;

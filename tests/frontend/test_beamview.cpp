@@ -73,12 +73,16 @@ void BeamViewTest::calculation_shows_your_beam_with_the_panels_numbers()
     QVERIFY(beamView(win)->hasBeam());
     QVERIFY(beamView(win)->current());
     // The values at x and the maxima are the panel's number texts, with the
-    // sign of each diagram's convention and the place of the maximum.
-    QCOMPARE(labelTexts(win, View::Shear, LabelKind::ValueAtX), QStringList { "6.0" });
+    // sign of each diagram's convention and the place of the maximum. One
+    // value has one label: x = 1 lies on the stretch of the largest shear,
+    // whose label gives it.
+    QCOMPARE(labelTexts(win, View::Shear, LabelKind::ValueAtX), QStringList {});
     QCOMPARE(labelTexts(win, View::Moment, LabelKind::ValueAtX), QStringList { "6.0" });
     QCOMPARE(labelTexts(win, View::Deflection, LabelKind::ValueAtX), QStringList { "0.15" });
     QVERIFY(labelTexts(win, View::Moment, LabelKind::Extreme).contains("12.0  at x = 2"));
-    QVERIFY(labelTexts(win, View::Shear, LabelKind::Extreme).contains("6.0  at x = 0 to 2"));
+    QCOMPARE(
+        labelTexts(win, View::Shear, LabelKind::Extreme).filter("6.0"), QStringList { "6.0  at x = 0 to 2" });
+    QCOMPARE(labelTexts(win, View::Shear, LabelKind::Support), QStringList {});
     // The panel shows the places of the maxima beside them.
     QCOMPARE(win.main.findChild<QLabel*>("Mmax_at")->text(), QString("at x = 2"));
     QCOMPARE(win.main.findChild<QLabel*>("Smax_at")->text(), QString("at x = 0 to 2"));
@@ -164,7 +168,8 @@ void BeamViewTest::typing_follows_the_inputs_silently()
     QCOMPARE(win.takeLines(), QString());
     QCOMPARE(beamView(win)->record()->number(request::Labelled::W), 20.0);
     QVERIFY(beamView(win)->current());
-    QCOMPARE(labelTexts(win, View::Shear, LabelKind::ValueAtX), QStringList { "12.0" });
+    QCOMPARE(labelTexts(win, View::Shear, LabelKind::Extreme).filter("12.0"),
+        QStringList { "12.0  at x = 0 to 2" });
     // Only Calculate writes the result fields.
     QCOMPARE(win.screen->field("R1"), R1);
 }
@@ -228,6 +233,9 @@ void BeamViewTest::arrow_keys_move_x_by_a_hundredth_of_the_span()
 void BeamViewTest::tabs_switch_between_your_beam_and_the_case_pictures()
 {
     Window win;
+    // The window opens on the user's beam, the case pictures one click away.
+    QCOMPARE(tabs(win)->currentWidget()->objectName(), QString("tab_beam"));
+    tabs(win)->setCurrentIndex(1);
     QCOMPARE(tabs(win)->currentWidget()->objectName(), QString("tab_pictures"));
     setInputs(win, Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1", .E = "100" });
     QVERIFY(win.screen->CalBtnClicked().has_value());
@@ -257,10 +265,13 @@ void BeamViewTest::mirrored_case_reads_from_B_everywhere()
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(qRound(view->columnOf(0.3)), view->height() / 2));
     const double x = win.edit("x")->text().toDouble();
     QVERIFY2(std::abs(x - 2.7) < 0.03, qPrintable(win.edit("x")->text()));
-    // Back to A pinned: the labels read from A again.
+    // Back to A pinned: the inputs read from A again; the results on show
+    // keep the reading they were computed in until the next calculation.
     win.choose("A", "Pin");
     win.choose("B", "Fix");
     QCOMPARE(label("label_x"), QString("x  from A"));
+    QCOMPARE(label("label_R1"), QString("R1  at B"));
+    QVERIFY(win.screen->CalBtnClicked().has_value());
     QCOMPARE(label("label_R1"), QString("R1  at A"));
 }
 

@@ -130,6 +130,11 @@ void RefusalTest::refusal_says_what_to_change_and_where_data()
                                      << "Lengths and x must not be negative.\n"
                                      << "L1 must not be negative: lengths and x are measured from A"
                                      << QStringList { "L1" };
+    // A negative length that puts x beyond the span is the fault, not x.
+    QTest::addRow("negative length shortens the span")
+        << with([](Request& r) { r.L2 = "-3"; }) << ""
+        << "x must to be smaller than L.\n"
+        << "L2 must not be negative: lengths and x are measured from A" << QStringList { "L2" };
     QTest::addRow("negative x") << with([](Request& r) { r.x = "-1"; }) << ""
                                 << "Lengths and x must not be negative.\n"
                                 << "x must not be negative: lengths and x are measured from A"
@@ -169,7 +174,7 @@ void RefusalTest::refusal_says_what_to_change_and_where_data()
         << with([](Request& r) { r.W = "1e308"; }) << ""
         << "Cal. by case pp1\nThe inputs are out of range: a result is not a "
            "finite number.\n"
-        << "The inputs are out of range: R1 comes out as inf (and 11 more results are not finite); use "
+        << "The inputs are too large: a result overflows (R1 comes out as inf, and 11 more results); use "
            "smaller values or other units"
         << QStringList {};
 }
@@ -296,7 +301,7 @@ void RefusalTest::no_infinity_or_nan_is_published()
             QVERIFY2(printed.endsWith("The inputs are out of range: a result is not a finite number.\n")
                     || printed.endsWith("L2 must to be greater than 0.\n"),
                 qPrintable(printed));
-            QVERIFY(popupSentence().startsWith("The inputs are out of range: ")
+            QVERIFY(popupSentence().startsWith("The inputs are too large: a result overflows")
                 || popupSentence().startsWith("L2 must be greater than 0"));
         }
         if (QString(a) == "Pin") {

@@ -63,8 +63,9 @@ void UnitsWindowTest::every_input_result_and_label_shows_its_unit()
     win.screen->beamView()->repaint();
     bool deflection = false;
     for (const diagram::Label& l : win.screen->beamView()->labels()) {
-        if (l.view == diagram::View::Deflection && l.kind == diagram::LabelKind::ValueAtX && l.shown()) {
-            QCOMPARE(l.text, QString("2.679 mm"));
+        // x stands at the largest deflection, whose label gives the value.
+        if (l.view == diagram::View::Deflection && l.kind == diagram::LabelKind::Extreme && l.shown()) {
+            QCOMPARE(l.text, QString("2.679 mm  at x = 3 m"));
             deflection = true;
         }
     }
