@@ -1,5 +1,7 @@
 #include "frontend/beamview.h"
 
+#include <QtMath>
+
 #include "calculate/number.h"
 #include "diagram/number_text.h"
 #include "request/units.h"
@@ -103,7 +105,15 @@ void BeamView::paintEvent(QPaintEvent*)
     const QString note = !current_ ? tr("Not current: the inputs do not form a valid request")
         : readout_.isEmpty()       ? tr("Point to read V, M and v; click or press an arrow key to move x")
                                    : readout_;
-    p.drawText(strip.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, note);
+    // A narrow view takes the short form of the hint, and any text that is
+    // still too long loses its end to an ellipsis rather than being cut.
+    const QRectF line = strip.adjusted(8, 0, -8, 0);
+    QString fitted = note;
+    if (current_ && readout_.isEmpty() && p.fontMetrics().horizontalAdvance(note) > line.width()) {
+        fitted = tr("Point to read V, M, v; click or arrows move x");
+    }
+    fitted = p.fontMetrics().elidedText(fitted, Qt::ElideRight, qFloor(line.width()));
+    p.drawText(line, Qt::AlignVCenter | Qt::AlignLeft, fitted);
 }
 
 std::optional<double> BeamView::placeAt(double column) const
