@@ -61,6 +61,8 @@ private slots:
     void an_opened_case_shows_its_results_and_is_recent_at_once();
     void an_input_that_overflows_in_its_unit_is_too_large();
     void the_largest_deflection_stands_where_its_signed_value_is();
+    void no_result_text_is_cut_data();
+    void no_result_text_is_cut();
 };
 
 void WindowStatesTest::stale_results_keep_the_units_they_were_computed_in()
@@ -194,6 +196,60 @@ void WindowStatesTest::the_largest_deflection_stands_where_its_signed_value_is()
     QVERIFY2((v > 0) == (dmax > 0),
         qPrintable(QStringLiteral("dmax %1 at x = %2 where v = %3").arg(dmax).arg(at).arg(v)));
     QVERIFY(std::abs(std::abs(v) - std::abs(dmax)) <= 0.01 + 3e-3 * std::abs(dmax));
+}
+
+void WindowStatesTest::no_result_text_is_cut_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("units");
+    for (const QSize size : { QSize(1024, 640), QSize(1280, 720), QSize(1920, 1080) }) {
+        for (const char* units : { "consistent", "kN-m", "kip-ft" }) {
+            QTest::addRow("%dx%d %s", size.width(), size.height(), units)
+                << size << QString::fromLatin1(units);
+        }
+    }
+}
+
+void WindowStatesTest::no_result_text_is_cut()
+{
+    // The longest texts: six figures, exact values beside the engine's, the
+    // places of the maxima along stretches.
+    QFETCH(QSize, size);
+    QFETCH(QString, units);
+    Window win;
+    win.main.resize(size);
+    win.screen->setUnits(*request::preset(units));
+    win.screen->setDigits(6);
+    setInputs(win,
+        Request { .A = "Fix",
+            .B = "Pin",
+            .w = "2.71828",
+            .L1 = "1.234",
+            .L2 = "4.56789",
+            .L3 = "1.1",
+            .x = "3.14159",
+            .Aw = "2.4e-3",
+            .Z = "5.0e-4",
+            .I = "8.0e-5",
+            .E = "2.1e8" });
+    QVERIFY(win.screen->CalBtnClicked().has_value());
+    // The first cut label, once the layouts have taken the new texts.
+    const auto firstCut = [&win]() -> QString {
+        for (QLabel* label : win.screen->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(win.screen) || label->text().isEmpty() || label->wordWrap()) {
+                continue;
+            }
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            if (label->contentsRect().width() < needed) {
+                return QStringLiteral("%1 \"%2\" has %3 of %4 pixels")
+                    .arg(label->objectName(), label->text())
+                    .arg(label->contentsRect().width())
+                    .arg(needed);
+            }
+        }
+        return {};
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(firstCut(), QString(), 3000);
 }
 
 SPANLET_GUI_TEST_MAIN(WindowStatesTest)
