@@ -36,4 +36,12 @@ void solveBeam(FormAnalysis& analysis);
 // as it is.
 FormAnalysis analyseRecord(const CalcRecord& record);
 
+// The single-load case of a successful record as a beam of the contract, in
+// the units it was typed in (a set of units that is no preset gives the
+// engine's newtons and millimetres, as "N-mm"): positions from A whatever the
+// case's reading (a mirrored case's load at L1 from B stands at L - L1 from
+// A, and its couple turns round), E and I apart, the section x as the one
+// point asked for. None for a refused record or one without a single load.
+std::optional<BeamRequest> beamRequestOf(const CalcRecord& record);
+
 } // namespace request
