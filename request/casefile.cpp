@@ -171,6 +171,11 @@ std::optional<CaseFile> formCaseOf(const BeamRequest& b)
     return file;
 }
 
+QByteArray beamCaseFileBytes(const BeamRequest& beam)
+{
+    return QJsonDocument(toJson(beam)).toJson(QJsonDocument::Indented);
+}
+
 CaseFileRead readCaseFile(const QByteArray& bytes)
 {
     if (bytes.size() > caseFileLimit) {

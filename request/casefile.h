@@ -30,6 +30,8 @@ struct CaseFile {
 inline constexpr qint64 caseFileLimit = 1024 * 1024;
 
 QByteArray caseFileBytes(const CaseFile& file);
+// The bytes of a case file of version 2: any beam as typed, with its texts.
+QByteArray beamCaseFileBytes(const BeamRequest& beam);
 
 struct CaseFileRead {
     std::optional<CaseFile> file;
