@@ -1,5 +1,11 @@
 #include "frontend/casedocument.h"
 
+#include "frontend/beamdiagram.h"
+#include "frontend/beamreport.h"
+#include "frontend/beamscreen.h"
+#include "frontend/modes.h"
+#include "request/formanalysis.h"
+
 #include "frontend/plaintext.h"
 #include "frontend/popups.h"
 #include "frontend/projecttexts.h"
@@ -82,6 +88,68 @@ CaseDocument::CaseDocument(QMainWindow* window, SpanletScreen* screen)
     updateTitle();
 }
 
+void CaseDocument::attach(Modes* modes)
+{
+    modes_ = modes;
+    if (BeamScreen* beam = modes_->builtBeam()) {
+        watchBeam(beam);
+    }
+    connect(modes_, &Modes::beamBuilt, this, &CaseDocument::watchBeam);
+    if (openAsBeam_ != nullptr) {
+        openAsBeam_->setEnabled(true);
+    }
+}
+
+void CaseDocument::watchBeam(BeamScreen* beam)
+{
+    connect(beam, &BeamScreen::modifiedChanged, this, &CaseDocument::updateTitle);
+    // The report button writes the report where the form's does and opens it.
+    connect(beam, &BeamScreen::reportAsked, this, [this] {
+        ReportSaved outcome;
+        writeBeamReport(PopupMenu3::html_path(), outcome);
+        if (outcome.kind == ReportSaved::Kind::Saved) {
+            new PopupOutput(window_);
+        }
+    });
+}
+
+bool CaseDocument::beamActive() const
+{
+    return modes_ != nullptr && modes_->beamActive();
+}
+
+bool CaseDocument::isModified() const
+{
+    const BeamScreen* beam = modes_ != nullptr ? modes_->builtBeam() : nullptr;
+    return screen_->isModified() || (beam != nullptr && beam->isModified());
+}
+
+void CaseDocument::openFormAsBeam()
+{
+    if (modes_ == nullptr) {
+        return;
+    }
+    // A refused form shows its own popup with the reason.
+    const std::optional<request::FormAnalysis> analysis = screen_->calculateForReport();
+    if (!analysis) {
+        return;
+    }
+    std::optional<request::BeamRequest> beam = request::beamRequestOf(analysis->table);
+    if (!beam) {
+        return;
+    }
+    const ProjectTexts& texts = screen_->projectTexts();
+    beam->project = texts.project;
+    beam->title = texts.title;
+    beam->engineer = texts.engineer;
+    beam->note = texts.note;
+    BeamScreen* screen = modes_->beam();
+    screen->setRequest(*beam);
+    // A beam of its own now, not yet kept in a file.
+    screen->setModified(true);
+    modes_->showBeam();
+}
+
 void CaseDocument::buildMenus()
 {
     QMenuBar* bar = window_->menuBar();
@@ -97,10 +165,21 @@ void CaseDocument::buildMenus()
     file->addAction(tr("Save &Report As…"), this, &CaseDocument::saveReportAs);
     file->addAction(tr("Project &Details…"), this, &CaseDocument::editProjectTexts);
     file->addSeparator();
+    openAsBeam_ = file->addAction(tr("Open as &Beam"), this, &CaseDocument::openFormAsBeam);
+    openAsBeam_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    openAsBeam_->setToolTip(tr("The single-load case, calculated, as the same beam in the Beam mode"));
+    openAsBeam_->setEnabled(modes_ != nullptr);
+    file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &CaseDocument::quit);
     QMenu* edit = bar->addMenu(tr("&Edit"));
     // Ctrl+C belongs to the screen, which copies a selected value first.
-    QAction* copy = edit->addAction(tr("&Copy results"), screen_, &SpanletScreen::copySelectionOrResults);
+    QAction* copy = edit->addAction(tr("&Copy results"), this, [this] {
+        if (beamActive()) {
+            modes_->beam()->copyResults();
+        } else {
+            screen_->copySelectionOrResults();
+        }
+    });
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut); // shown in the menu, handled by the screen
     QMenu* help = bar->addMenu(tr("&Help"));
@@ -168,7 +247,7 @@ void CaseDocument::updateTitle()
         return;
     }
     window_->setWindowTitle(QFileInfo(path_).fileName() + QStringLiteral("[*] \u2013 ") + windowTitle);
-    window_->setWindowModified(screen_->isModified());
+    window_->setWindowModified(isModified());
 }
 
 void CaseDocument::showError(const QString& message)
@@ -186,7 +265,16 @@ QString CaseDocument::openPath(const QString& path)
         showError(message);
         return message;
     }
-    screen_->setCaseFile(*read.file);
+    if (read.beam && modes_ != nullptr) {
+        // A case of version 2 is any beam: the Beam mode takes it whole.
+        modes_->beam()->setRequest(*read.beam);
+        modes_->showBeam();
+    } else {
+        screen_->setCaseFile(*read.file);
+        if (modes_ != nullptr) {
+            modes_->showForm();
+        }
+    }
     path_ = QFileInfo(path).absoluteFilePath();
     remember(path_);
     updateTitle();
@@ -246,14 +334,20 @@ QString CaseDocument::writeCase(
 {
     // A new file renamed over the target: a failure keeps the earlier file.
     if (const std::optional<safefile::Failure> failed =
-            safefile::replaceFile(target, request::caseFileBytes(screen_->caseFile()))) {
+            safefile::replaceFile(target,
+                beamActive() ? request::beamCaseFileBytes(modes_->beam()->request())
+                             : request::caseFileBytes(screen_->caseFile()))) {
         const QString message =
             tr("The case was not saved. %1: %2").arg(QDir::toNativeSeparators(path), failed->reason);
         showError(message);
         return message;
     }
     path_ = QFileInfo(path).absoluteFilePath();
-    screen_->setModified(false);
+    if (beamActive()) {
+        modes_->beam()->setModified(false);
+    } else {
+        screen_->setModified(false);
+    }
     remember(path_);
     updateTitle();
     if (afterSaved) {
@@ -264,6 +358,11 @@ QString CaseDocument::writeCase(
 
 CaseDocument::ReportSaved CaseDocument::saveReportTo(const QString& path)
 {
+    if (beamActive()) {
+        ReportSaved outcome;
+        writeBeamReport(path, outcome);
+        return outcome;
+    }
     // A refused calculation shows its own popup with the reason.
     const std::optional<request::FormAnalysis> analysis = screen_->calculateForReport();
     if (!analysis) {
@@ -288,12 +387,32 @@ CaseDocument::ReportSaved CaseDocument::saveReportTo(const QString& path)
     return {};
 }
 
+void CaseDocument::writeBeamReport(const QString& path, ReportSaved& outcome)
+{
+    const QStringList lines = beamReportLines(*modes_->beam());
+    if (lines.isEmpty()) {
+        outcome = { ReportSaved::Kind::Refused, tr("The beam as typed is refused: there is nothing to report.") };
+        showError(outcome.message);
+        return;
+    }
+    const report::WriteOutcome written = report::writeReport(path, lines);
+    if (!written.ok) {
+        outcome = { ReportSaved::Kind::NotWritten, tr("The report was not saved. %1").arg(written.error) };
+        showError(outcome.message);
+    }
+}
+
 void CaseDocument::newCase()
 {
     whenChangesAreDealtWith([this] {
-        request::CaseFile fresh = blank_;
-        fresh.units = rememberedUnits().value_or(request::Units {});
-        screen_->setCaseFile(fresh);
+        if (beamActive()) {
+            BeamScreen* beam = modes_->beam();
+            beam->clearBeam(beam->request().units);
+        } else {
+            request::CaseFile fresh = blank_;
+            fresh.units = rememberedUnits().value_or(request::Units {});
+            screen_->setCaseFile(fresh);
+        }
         path_.clear();
         updateTitle();
     });
@@ -365,8 +484,12 @@ void CaseDocument::editProjectTexts()
     form->addRow(tr("Note"), note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog, project, title, engineer, note] {
-        screen_->setProjectTexts(
-            ProjectTexts { project->text(), title->text(), engineer->text(), note->toPlainText() });
+        const ProjectTexts texts { project->text(), title->text(), engineer->text(), note->toPlainText() };
+        // One heading for the case, whichever mode shows it.
+        screen_->setProjectTexts(texts);
+        if (BeamScreen* beam = modes_ != nullptr ? modes_->builtBeam() : nullptr) {
+            beam->setProjectTexts(texts);
+        }
         dialog->close();
     });
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
@@ -386,7 +509,7 @@ void CaseDocument::quit()
 
 void CaseDocument::whenChangesAreDealtWith(const std::function<void()>& then)
 {
-    if (!screen_->isModified()) {
+    if (!isModified()) {
         then();
         return;
     }
@@ -401,6 +524,11 @@ void CaseDocument::whenChangesAreDealtWith(const std::function<void()>& then)
         if (answer == QMessageBox::Save) {
             save(then);
         } else if (answer == QMessageBox::Discard) {
+            // Discarded in both modes: nothing asks again.
+            screen_->setModified(false);
+            if (BeamScreen* beam = modes_ != nullptr ? modes_->builtBeam() : nullptr) {
+                beam->setModified(false);
+            }
             then();
         }
     });
@@ -409,7 +537,7 @@ void CaseDocument::whenChangesAreDealtWith(const std::function<void()>& then)
 
 bool CaseDocument::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_ && event->type() == QEvent::Close && !closing_ && screen_->isModified()) {
+    if (watched == window_ && event->type() == QEvent::Close && !closing_ && isModified()) {
         // Asked again once the changes are dealt with.
         event->ignore();
         whenChangesAreDealtWith([this] {

@@ -8,11 +8,14 @@
 
 #include <functional>
 
+class QAction;
 class QMainWindow;
 class QMenu;
 
 namespace frontend {
 
+class BeamScreen;
+class Modes;
 class SpanletScreen;
 
 // The beam of the window as a case file, and the menus that keep it: File
@@ -23,6 +26,14 @@ class CaseDocument : public QObject {
     Q_OBJECT
 public:
     CaseDocument(QMainWindow* window, SpanletScreen* screen);
+
+    // The window's two modes: a case of version 2 opens in the Beam mode,
+    // and File acts on the mode on show (New, Save, Save Report As, Copy).
+    void attach(Modes* modes);
+    // The form's case, calculated, as the same beam in the Beam mode.
+    void openFormAsBeam();
+    // Unsaved changes in either mode.
+    bool isModified() const;
 
     // The open case file, empty for a new case.
     const QString& path() const { return path_; }
@@ -75,6 +86,11 @@ private:
     QString path_;
     request::CaseFile blank_; // what New starts from
     QMenu* recent_ = nullptr; // File > Open Recent
+    Modes* modes_ = nullptr;
+    QAction* openAsBeam_ = nullptr;
+    void watchBeam(BeamScreen* beam);
+    bool beamActive() const;
+    void writeBeamReport(const QString& path, ReportSaved& outcome);
     bool closing_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "frontend/casedocument.h"
 #include "frontend/dataunpack.h"
 #include "frontend/looks.h"
+#include "frontend/modes.h"
 #include "frontend/plaintext.h"
 #include "frontend/popups.h"
 #include "frontend/resourcedir.h"
@@ -42,9 +43,12 @@ SpanletScreen* SpanletApp::build()
 void SpanletApp::setUp()
 {
     window_.resize(initialWidth, initialHeight);
-    auto* screen = build();
-    window_.setCentralWidget(screen);
-    document_ = new CaseDocument(&window_, screen);
+    screen_ = build();
+    modes_ = new Modes(screen_, &window_);
+    window_.setCentralWidget(modes_);
+    document_ = new CaseDocument(&window_, screen_);
+    document_->attach(modes_);
+    modes_->restoreMode();
 }
 
 int SpanletApp::run(const std::function<void(QMainWindow&)>& onShown, const QString& file)

@@ -10,9 +10,11 @@
 namespace frontend {
 
 class CaseDocument;
+class Modes;
 class SpanletScreen;
 
-// The application: one window whose root is the one screen.
+// The application: one window whose root holds its two modes, the
+// single-load form and any beam.
 class SpanletApp {
 public:
     // Sets the window title and icon and returns a new screen, which becomes
@@ -26,6 +28,9 @@ public:
     // given, is the case to open.
     int run(const std::function<void(QMainWindow&)>& onShown = {}, const QString& file = {});
     CaseDocument* document() { return document_; }
+    // The single-load form, and the two modes around it (after setUp).
+    SpanletScreen* screen() { return screen_; }
+    Modes* modes() { return modes_; }
 
     QMainWindow* window() { return &window_; }
 
@@ -37,6 +42,8 @@ public:
 private:
     QMainWindow window_;
     CaseDocument* document_ = nullptr;
+    SpanletScreen* screen_ = nullptr;
+    Modes* modes_ = nullptr;
 };
 
 // Where one run's data files come from.

@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     }
     spanlet.setUp();
     window->resize(size);
-    auto* screen = qobject_cast<SpanletScreen*>(window->centralWidget());
+    SpanletScreen* screen = spanlet.screen();
     window->show();
     save(window, out, "window-start");
 

@@ -132,7 +132,7 @@ int main(int argc, char** argv)
         const auto* problem = window.findChild<QLabel*>(QStringLiteral("dataProblem"));
         say("notice", problem != nullptr ? problem->text() : QString());
         say("notice-detail", problem != nullptr ? problem->toolTip() : QString());
-        auto* screen = qobject_cast<frontend::SpanletScreen*>(window.centralWidget());
+        auto* screen = window.findChild<frontend::SpanletScreen*>();
         const bool loaded = screen != nullptr && screen->input(QStringLiteral("W")) != nullptr;
         if (!loaded) {
             const auto* message = window.findChild<QLabel*>();
