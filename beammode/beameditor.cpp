@@ -202,12 +202,15 @@ struct ItemName {
 
 ItemName itemName(const QString& item)
 {
-    static const QRegularExpression form(QStringLiteral("^([a-z.]+?)(?:\\[(\\d+)\\])?(?:\\.([A-Za-z]+))?$"));
-    const QRegularExpressionMatch m = form.match(item);
-    if (!m.hasMatch()) {
+    const qsizetype open = item.indexOf(QLatin1Char('['));
+    const qsizetype close = item.indexOf(QLatin1Char(']'), open);
+    if (open < 0 || close < 0) {
         return { item, -1, QString() };
     }
-    return { m.captured(1), m.captured(2).isEmpty() ? -1 : m.captured(2).toInt(), m.captured(3) };
+    bool ok = false;
+    const int index = item.mid(open + 1, close - open - 1).toInt(&ok);
+    const QString rest = item.mid(close + 1);
+    return { item.left(open), ok ? index : -1, rest.startsWith(QLatin1Char('.')) ? rest.mid(1) : QString() };
 }
 
 } // namespace
@@ -264,6 +267,15 @@ BeamEditor::BeamEditor(QWidget* parent)
     fillSegments({});
     showStiffnessChoice();
     check();
+}
+
+BeamEditor::~BeamEditor()
+{
+    // The children go after this object: what they signal as they are torn
+    // down (an open cell editor committing) must not reach it.
+    for (QObject* c : findChildren<QObject*>()) {
+        disconnect(c, nullptr, this, nullptr);
+    }
 }
 
 void BeamEditor::buildSpans(QWidget* box)
@@ -498,9 +510,13 @@ void BeamEditor::fillSpans(const std::vector<QStringList>& rows)
         names << tr("Span %1").arg(r);
     }
     m_spans->setVerticalHeaderLabels(names);
+    // A has no length: the cell is there to be passed over by the arrows,
+    // not typed in.
     QTableWidgetItem* a = m_spans->item(0, SpanLength);
-    a->setFlags(Qt::ItemIsSelectable);
+    a->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     a->setText(QString());
+    a->setData(tipRole, tr("The row of the support at A: it has no length"));
+    a->setToolTip(a->data(tipRole).toString());
     for (int r = 0; r < m_spans->rowCount(); ++r) {
         m_spans->item(r, SpanEnd)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         m_spans->item(r, SpanEnd)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -1169,12 +1185,12 @@ void BeamEditor::check()
                     .arg(r + 1));
         }
         const std::pair<int, QString> numbers[] = { { SpanK, tr("k") }, { SpanKr, tr("kr") },
-            { SpanSettlement, tr("the settlement") } };
+            { SpanSettlement, tr("settlement") } };
         for (const auto& [column, what] : numbers) {
             const QString text = cellText(m_spans, r, column);
             QString problem = numberProblem(text, false, who, what);
             if (problem.isEmpty() && free && !text.trimmed().isEmpty()) {
-                problem = tr("%1 is none, a free end: it takes no %2").arg(who, what);
+                problem = tr("%1 is none, a free end: give it no %2").arg(who, what);
             }
             mark(m_spans->item(r, column), problem);
         }

@@ -33,6 +33,7 @@ class BeamEditor : public QWidget {
     Q_OBJECT
 public:
     explicit BeamEditor(QWidget* parent = nullptr);
+    ~BeamEditor() override;
 
     // The unit system the numbers are typed in ("consistent", "kN-m", ...):
     // the headers and labels follow it; the typed numbers stay as they are.
@@ -92,7 +93,6 @@ private:
     void showStiffnessChoice();
 
     // Cell and field marks.
-    void clearMarks();
     void mark(QTableWidgetItem* item, const QString& sentence);
     void mark(QLineEdit* field, const QString& sentence);
     void markItem(const request::BeamRefusal& refusal);

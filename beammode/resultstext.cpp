@@ -29,11 +29,13 @@ QString place(const request::ShownExtreme& e, int digits)
                       : position(e.x, digits);
 }
 
-// Where a quantity jumps (a load or a support at the place), both sides.
+// Where a quantity jumps (a load or a support at the place), both sides;
+// one where they show alike.
 QString limits(const request::ShownLimits& l, int digits)
 {
-    return l.left == l.right ? figures(l.right, digits)
-                             : figures(l.left, digits) + QStringLiteral(" / ") + figures(l.right, digits);
+    const QString left = figures(l.left, digits);
+    const QString right = figures(l.right, digits);
+    return left == right ? right : left + QStringLiteral(" / ") + right;
 }
 
 // The extreme of larger size, with its sign.
