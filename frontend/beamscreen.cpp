@@ -82,14 +82,23 @@ BeamScreen::BeamScreen(QWidget* parent)
     auto* right = new QSplitter(Qt::Vertical, split);
     drawing_ = new BeamDiagramView(right);
     drawing_->setObjectName(QStringLiteral("beamDrawing"));
-    results_ = new beammode::BeamResults(right);
+    auto* resultsScroll = new QScrollArea(right);
+    resultsScroll->setWidgetResizable(true);
+    resultsScroll->setFrameShape(QFrame::NoFrame);
+    results_ = new beammode::BeamResults(resultsScroll);
     results_->setObjectName(QStringLiteral("beamResults"));
+    resultsScroll->setWidget(results_);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
+    right->setSizes({ 420, 260 });
+    right->setChildrenCollapsible(false);
 
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 3);
-    split->setSizes({ 480, 760 });
+    // The tables take what they need to show their columns; the drawing
+    // the rest.
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setSizes({ 640, 640 });
+    split->setChildrenCollapsible(false);
 
     connect(units_, &QComboBox::currentIndexChanged, this, [this] {
         editor_->setUnits(units_->currentData().toString());

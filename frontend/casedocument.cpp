@@ -524,11 +524,6 @@ void CaseDocument::whenChangesAreDealtWith(const std::function<void()>& then)
         if (answer == QMessageBox::Save) {
             save(then);
         } else if (answer == QMessageBox::Discard) {
-            // Discarded in both modes: nothing asks again.
-            screen_->setModified(false);
-            if (BeamScreen* beam = modes_ != nullptr ? modes_->builtBeam() : nullptr) {
-                beam->setModified(false);
-            }
             then();
         }
     });
