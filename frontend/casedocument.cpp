@@ -258,15 +258,17 @@ void CaseDocument::showError(const QString& message)
 QString CaseDocument::openPath(const QString& path)
 {
     const request::CaseFileRead read = request::readCaseFileAt(path);
-    if (!read.file) {
+    // A case of version 2 is any beam: the Beam mode takes it whole, the
+    // form only one of its own.
+    const bool beamCase = read.beam && modes_ != nullptr;
+    if (!read.file && !beamCase) {
         const QString message = tr("%1 was not opened. %2").arg(QFileInfo(path).fileName(), read.error);
         // A recent entry that no longer opens leaves the list.
         forget(path);
         showError(message);
         return message;
     }
-    if (read.beam && modes_ != nullptr) {
-        // A case of version 2 is any beam: the Beam mode takes it whole.
+    if (beamCase) {
         modes_->beam()->setRequest(*read.beam);
         modes_->showBeam();
     } else {
@@ -333,10 +335,9 @@ QString CaseDocument::writeCase(
     const QString& path, const QString& target, const std::function<void()>& afterSaved)
 {
     // A new file renamed over the target: a failure keeps the earlier file.
-    if (const std::optional<safefile::Failure> failed =
-            safefile::replaceFile(target,
-                beamActive() ? request::beamCaseFileBytes(modes_->beam()->request())
-                             : request::caseFileBytes(screen_->caseFile()))) {
+    if (const std::optional<safefile::Failure> failed = safefile::replaceFile(target,
+            beamActive() ? request::beamCaseFileBytes(modes_->beam()->request())
+                         : request::caseFileBytes(screen_->caseFile()))) {
         const QString message =
             tr("The case was not saved. %1: %2").arg(QDir::toNativeSeparators(path), failed->reason);
         showError(message);
@@ -391,7 +392,8 @@ void CaseDocument::writeBeamReport(const QString& path, ReportSaved& outcome)
 {
     const QStringList lines = beamReportLines(*modes_->beam());
     if (lines.isEmpty()) {
-        outcome = { ReportSaved::Kind::Refused, tr("The beam as typed is refused: there is nothing to report.") };
+        outcome = { ReportSaved::Kind::Refused,
+            tr("The beam as typed is refused: there is nothing to report.") };
         showError(outcome.message);
         return;
     }

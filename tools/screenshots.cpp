@@ -177,16 +177,18 @@ int main(int argc, char** argv)
     b.units = QStringLiteral("kN-m");
     b.length = 17;
     b.EI = 40000;
-    b.supports = { { 0, request::SupportType::Pin, {}, {}, {} }, { 5, request::SupportType::Pin, {}, {}, 5.0 },
-        { 11, request::SupportType::Spring, 8000.0, {}, {} }, { 15, request::SupportType::Fixed, {}, {}, {} } };
+    b.supports = { { 0, request::SupportType::Pin, {}, {}, {} },
+        { 5, request::SupportType::Pin, {}, {}, 5.0 }, { 11, request::SupportType::Spring, 8000.0, {}, {} },
+        { 15, request::SupportType::Fixed, {}, {}, {} } };
     b.hinges = { 8 };
     using L = request::LoadRequest;
     using T = request::LoadType;
     b.loads = { L { T::Point, 20, 0, 0, 2, 0, 0 }, L { T::Point, 15, 0, 0, 7, 0, 0 },
-        L { T::Point, 10, 0, 0, 13, 0, 0 }, L { T::Point, 5, 0, 0, 17, 0, 0 }, L { T::Uniform, 4, 0, 0, 0, 0, 5 },
-        L { T::Uniform, 6, 0, 0, 0, 5, 11 }, L { T::Linear, 0, 0, 8, 0, 11, 15 },
-        L { T::Linear, 3, 3, 0, 0, 15, 17 }, L { T::Couple, 12, 0, 0, 3.5, 0, 0 },
-        L { T::Couple, -8, 0, 0, 9.5, 0, 0 }, L { T::Uniform, 2, 0, 0, 0, 0, 17 }, L { T::Point, 8, 0, 0, 9, 0, 0 } };
+        L { T::Point, 10, 0, 0, 13, 0, 0 }, L { T::Point, 5, 0, 0, 17, 0, 0 },
+        L { T::Uniform, 4, 0, 0, 0, 0, 5 }, L { T::Uniform, 6, 0, 0, 0, 5, 11 },
+        L { T::Linear, 0, 0, 8, 0, 11, 15 }, L { T::Linear, 3, 3, 0, 0, 15, 17 },
+        L { T::Couple, 12, 0, 0, 3.5, 0, 0 }, L { T::Couple, -8, 0, 0, 9.5, 0, 0 },
+        L { T::Uniform, 2, 0, 0, 0, 0, 17 }, L { T::Point, 8, 0, 0, 9, 0, 0 } };
     b.at = { 2.5, 9 };
     beam->setRequest(b);
     save(window, out, "beam-mode");
