@@ -1,0 +1,150 @@
+// From a keystroke in the Beam mode's loads table (a digit typed into a cell
+// and Enter, which commits it) to the end of the next paint of the drawing,
+// for ten spans with fifty loads, beside the single-load form's keystroke to
+// the next paint of "Your beam", in one run on the offscreen platform at
+// 1920 by 1080.
+#include "bench_main.h"
+#include "frontend/beamdiagram.h"
+#include "frontend/beamscreen.h"
+#include "frontend/beamview.h"
+#include "frontend/modes.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTableWidget>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+BenchWindow* bench = nullptr;
+frontend::Modes* modes = nullptr;
+PaintCounter* formPaints = nullptr;
+PaintCounter* beamPaints = nullptr;
+
+request::BeamRequest longBeam()
+{
+    request::BeamRequest b;
+    b.units = QStringLiteral("kN-m");
+    b.length = 42;
+    b.EI = 50000;
+    for (int i = 0; i <= 10; ++i) {
+        b.supports.push_back({ 4.0 * i, i == 10 ? request::SupportType::Fixed : request::SupportType::Pin, {},
+            {}, {} });
+    }
+    for (int i = 0; i < 50; ++i) {
+        const double at = 0.5 + 0.8 * i;
+        request::LoadRequest l;
+        switch (i % 4) {
+        case 0:
+            l = { request::LoadType::Point, 5.0 + i, 0, 0, at, 0, 0 };
+            break;
+        case 1:
+            l = { request::LoadType::Uniform, 1.5, 0, 0, 0, at, at + 0.5 };
+            break;
+        case 2:
+            l = { request::LoadType::Linear, 0, 0, 3, 0, at, at + 0.7 };
+            break;
+        default:
+            l = { request::LoadType::Couple, 4, 0, 0, at, 0, 0 };
+        }
+        b.loads.push_back(l);
+    }
+    return b;
+}
+
+void waitForPaint(const PaintCounter* counter, int before)
+{
+    while (counter->paints == before) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+void formKeyToPaint(benchmark::State& state)
+{
+    modes->showForm();
+    QLineEdit* W = bench->screen->input("W");
+    W->setFocus();
+    W->end(false);
+    QCoreApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        const int before = formPaints->paints;
+        QTest::keyClick(W, typed ? Qt::Key_Backspace : Qt::Key_5);
+        typed = !typed;
+        waitForPaint(formPaints, before);
+    }
+}
+BENCHMARK(formKeyToPaint)->Repetitions(50)->Iterations(1)->ReportAggregatesOnly(true)->UseRealTime();
+
+void beamKeyToPaint(benchmark::State& state)
+{
+    modes->showBeam();
+    auto* loads = modes->beam()->findChild<QTableWidget*>(QStringLiteral("loads"));
+    QCoreApplication::processEvents();
+    bool five = false;
+    QTableWidgetItem* cell = loads->item(0, 1);
+    for (auto _ : state) {
+        // The cell's editor open, as after a first key; the digit typed over
+        // its text and Enter, which commits it.
+        loads->setFocus();
+        loads->setCurrentCell(0, 1);
+        loads->editItem(cell);
+        QCoreApplication::processEvents();
+        QWidget* editor = QApplication::focusWidget();
+        const int before = beamPaints->paints;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, five ? '5' : '7');
+        QTest::keyClick(editor, Qt::Key_Return);
+        five = !five;
+        waitForPaint(beamPaints, before);
+    }
+}
+BENCHMARK(beamKeyToPaint)->Repetitions(50)->Iterations(1)->ReportAggregatesOnly(true)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    BenchWindow window;
+    if (!window.open("Pin", "Fix",
+            { { "W", "10" }, { "L1", "2" }, { "L2", "3" }, { "x", "1.5" }, { "Aw", "12.5" }, { "Z", "180" },
+                { "I", "2400" }, { "E", "205000" } })) {
+        return 1;
+    }
+    bench = &window;
+    QWidget* form = window.window.takeCentralWidget();
+    frontend::Modes twoModes(static_cast<frontend::SpanletScreen*>(form), &window.window);
+    window.window.setCentralWidget(&twoModes);
+    window.window.resize(1920, 1080);
+    modes = &twoModes;
+    window.screen->CalBtnClicked();
+    modes->beam()->setRequest(longBeam());
+    PaintCounter f;
+    PaintCounter b;
+    formPaints = &f;
+    beamPaints = &b;
+    window.screen->beamView()->installEventFilter(&f);
+    modes->beam()->drawing()->installEventFilter(&b);
+    QCoreApplication::processEvents();
+    const int status = runBenchmarksQuietly(argc, argv);
+    window.window.takeCentralWidget();
+    return status;
+}
