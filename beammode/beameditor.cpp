@@ -165,6 +165,13 @@ QTableWidgetItem* newItem(const QString& text)
     return it;
 }
 
+// Numbers to the right, words (a support's or a load's type) to the left.
+void alignCell(QTableWidget* table, QTableWidgetItem* it, int column)
+{
+    const bool word = qobject_cast<ChoiceDelegate*>(table->itemDelegateForColumn(column)) != nullptr;
+    it->setTextAlignment((word ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+}
+
 // Rows of texts as the tables hold them.
 void fillTable(QTableWidget* table, const std::vector<QStringList>& rows, int columns)
 {
@@ -174,9 +181,12 @@ void fillTable(QTableWidget* table, const std::vector<QStringList>& rows, int co
             const QString text = c < rows[static_cast<std::size_t>(r)].size()
                 ? rows[static_cast<std::size_t>(r)].at(c)
                 : QString();
-            table->setItem(r, c, newItem(text));
+            QTableWidgetItem* it = newItem(text);
+            alignCell(table, it, c);
+            table->setItem(r, c, it);
         }
     }
+    static_cast<RowTable*>(table)->fitColumns();
 }
 
 std::vector<QStringList> tableRows(const QTableWidget* table, int columns)
@@ -227,11 +237,12 @@ BeamEditor::BeamEditor(QWidget* parent)
     outer->addLayout(columns, 1);
 
     auto* spansBox = new QGroupBox(tr("Spans and supports"), this);
-    left->addWidget(spansBox, 3);
+    left->addWidget(spansBox, 0);
     buildSpans(spansBox);
     auto* stiffnessBox = new QGroupBox(tr("Stiffness"), this);
     left->addWidget(stiffnessBox, 0);
     buildStiffness(stiffnessBox);
+    left->addStretch(1);
 
     auto* loadsBox = new QGroupBox(tr("Loads"), this);
     right->addWidget(loadsBox, 1);
@@ -260,7 +271,6 @@ BeamEditor::BeamEditor(QWidget* parent)
 
     connect(m_at, &QLineEdit::textEdited, this, &BeamEditor::edited);
 
-    setTabOrder(m_hinges, m_loads);
     setHeaders();
     fillSpans({ { QString(), none }, { QString(), none } });
     fillLoads({});
@@ -284,12 +294,11 @@ void BeamEditor::buildSpans(QWidget* box)
     m_spans = new RowTable(spanColumns, box);
     m_spans->setObjectName(QStringLiteral("spans"));
     m_spans->setChoices(SpanSupport, supportWords());
-    m_spans->setVisibleRows(3, 8);
     m_spans->setToolTip(tr("One row per span: its length and the support at its far end. The first row is "
                            "the support at A; 'none' at either end makes an overhang."));
-    QHeaderView* header = m_spans->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setSectionResizeMode(SpanSupport, QHeaderView::ResizeToContents);
+    // As tall as its rows (up to a screenful), the room below left empty.
+    m_spans->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_spans->setVisibleRows(3, 30);
     layout->addWidget(m_spans, 1);
     auto* buttons = new QHBoxLayout;
     m_addSpan = button(
@@ -360,7 +369,7 @@ void BeamEditor::buildStiffness(QWidget* box)
     m_segments = new RowTable(segmentColumns, m_segmentsBox);
     m_segments->setObjectName(QStringLiteral("segments"));
     m_segments->setVisibleRows(2, 4);
-    m_segments->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_segments->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_segments->setToolTip(tr("EI from one place to another; together the segments cover the beam"));
     segLayout->addWidget(m_segments, 1);
     auto* buttons = new QHBoxLayout;
@@ -402,9 +411,6 @@ void BeamEditor::buildLoads(QWidget* box)
     m_loads->setChoices(LoadType, loadWords());
     m_loads->setVisibleRows(4, 30);
     m_loads->setToolTip(tr("Loads downward positive, couples counter-clockwise positive; places from A"));
-    QHeaderView* header = m_loads->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setSectionResizeMode(LoadType, QHeaderView::ResizeToContents);
     layout->addWidget(m_loads, 1);
     auto* buttons = new QHBoxLayout;
     m_addLoad =
@@ -482,6 +488,9 @@ void BeamEditor::setHeaders()
     m_ILabel->setText(withUnit(tr("I"), u.I));
     m_hingesLabel->setText(withUnit(tr("Hinges at"), u.length));
     m_atLabel->setText(withUnit(tr("Values at"), u.length));
+    for (RowTable* t : { m_spans, m_segments, m_loads }) {
+        t->fitColumns();
+    }
     for (int r = 0; r < m_loads->rowCount(); ++r) {
         applyLoadType(r);
     }
@@ -520,6 +529,9 @@ void BeamEditor::fillSpans(const std::vector<QStringList>& rows)
     for (int r = 0; r < m_spans->rowCount(); ++r) {
         m_spans->item(r, SpanEnd)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         m_spans->item(r, SpanEnd)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Worked out, not typed: in the colour of text that cannot be edited.
+        m_spans->item(r, SpanEnd)
+            ->setForeground(m_spans->palette().brush(QPalette::Disabled, QPalette::Text));
     }
     m_filling = false;
     updatePlaces();
@@ -712,7 +724,9 @@ void BeamEditor::applyLoadType(int row)
 void BeamEditor::setLoadRow(int row, const QStringList& texts)
 {
     for (int c = 0; c < loadColumns; ++c) {
-        m_loads->setItem(row, c, newItem(c < texts.size() ? texts.at(c) : QString()));
+        QTableWidgetItem* it = newItem(c < texts.size() ? texts.at(c) : QString());
+        alignCell(m_loads, it, c);
+        m_loads->setItem(row, c, it);
     }
     applyLoadType(row);
 }
@@ -724,6 +738,7 @@ void BeamEditor::fillLoads(const std::vector<QStringList>& rows)
     for (int r = 0; r < m_loads->rowCount(); ++r) {
         setLoadRow(r, rows[static_cast<std::size_t>(r)]);
     }
+    m_loads->fitColumns();
     m_filling = false;
 }
 
@@ -1149,6 +1164,9 @@ void BeamEditor::showRefusal(const request::BeamRefusal& refusal)
 
 void BeamEditor::edited()
 {
+    for (RowTable* t : { m_spans, m_segments, m_loads }) {
+        t->fitColumns();
+    }
     m_outside.reset();
     m_note.clear();
     check();
