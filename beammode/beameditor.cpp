@@ -1196,6 +1196,10 @@ void BeamEditor::check()
         }
         const QString type = cellText(m_spans, r, SpanSupport);
         const bool free = type == none || type.isEmpty();
+        if (!free && !request::supportTypeNamed(type)) {
+            mark(m_spans->item(r, SpanSupport),
+                tr("%1: %2 is not a support: none, pin, fixed or spring").arg(who, quoted(type)));
+        }
         if (free && r > 0 && r < spanCount) {
             mark(m_spans->item(r, SpanSupport),
                 tr("between span %1 and span %2 the beam needs a support: pin, fixed or spring")
@@ -1241,6 +1245,11 @@ void BeamEditor::check()
     for (int r = 0; r < m_loads->rowCount(); ++r) {
         const QString who = tr("load %1").arg(r + 1);
         const std::optional<request::LoadType> t = request::loadTypeNamed(cellText(m_loads, r, LoadType));
+        if (!t) {
+            mark(m_loads->item(r, LoadType),
+                tr("%1: %2 is not a load: point, uniform, linear or couple")
+                    .arg(who, quoted(cellText(m_loads, r, LoadType))));
+        }
         const bool linear = t == request::LoadType::Linear;
         const bool distributed = linear || t == request::LoadType::Uniform;
         const struct {

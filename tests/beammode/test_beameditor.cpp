@@ -131,6 +131,8 @@ private slots:
     void supports_stand_at_the_exact_sums_of_the_typed_lengths();
     void a_support_the_table_cannot_hold_is_named();
     void units_name_the_columns_and_keep_the_numbers();
+    void tab_goes_through_the_editor_in_reading_order();
+    void a_typed_text_shows_as_it_stands_in_its_tool_tip();
 };
 
 void BeamEditorTest::a_two_span_beam_with_an_overhang_is_typed_through_the_tables()
@@ -338,6 +340,12 @@ void BeamEditorTest::a_bad_cell_is_marked_with_its_sentence_data()
     QTest::addRow("a settlement on a free end")
         << spans << 2 << int(Settlement) << "5" << 2 << int(Settlement)
         << "the support at the end of span 2 is none, a free end: give it no settlement";
+    QTest::addRow("a support type not known")
+        << spans << 1 << int(Support) << "roller" << 1 << int(Support)
+        << "the support at the end of span 1: 'roller' is not a support: none, pin, fixed or spring";
+    QTest::addRow("a load type not known")
+        << loads << 2 << int(Type) << "moving" << 2 << int(Type)
+        << "load 3: 'moving' is not a load: point, uniform, linear or couple";
     QTest::addRow("a load's value that is not a number")
         << loads << 0 << int(Value) << "five" << 0 << int(Value)
         << "load 1: its value 'five' is not a number";
@@ -659,6 +667,50 @@ void BeamEditorTest::units_name_the_columns_and_keep_the_numbers()
         }
         QVERIFY(labelled);
     }
+}
+
+void BeamEditorTest::tab_goes_through_the_editor_in_reading_order()
+{
+    Editor e;
+    QVERIFY(QTest::qWaitForWindowActive(&e.editor));
+    e.editor.setRequest(overhangingBeam());
+    // Spans, their buttons and the hinges; the stiffness; the loads and
+    // their buttons; the places for values. Hidden fields (E and I, the
+    // segments while EI is chosen) are passed over.
+    const char* order[] = { "addSpan", "removeSpan", "hinges", "stiffness", "EI", "loads", "addLoad",
+        "removeLoad", "duplicateLoad", "moveLoadUp", "moveLoadDown", "at" };
+    child<QPushButton>(&e.editor, "addSpan")->setFocus();
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        key(Qt::Key_Tab);
+        // Inside a table Tab walks its cells; go to its last one.
+        if (QApplication::focusWidget() == e.loads) {
+            QCOMPARE(QString::fromLatin1(order[i]), QStringLiteral("loads"));
+            e.loads->setCurrentCell(e.loads->rowCount() - 1, To);
+            continue;
+        }
+        QVERIFY2(QApplication::focusWidget() != nullptr, order[i]);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(order[i]));
+    }
+    // With E and I chosen they come after the choice.
+    auto* stiffness = child<QComboBox>(&e.editor, "stiffness");
+    stiffness->setCurrentIndex(1);
+    stiffness->setFocus();
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("E"));
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("I"));
+}
+
+void BeamEditorTest::a_typed_text_shows_as_it_stands_in_its_tool_tip()
+{
+    Editor e;
+    e.editor.setRequest(overhangingBeam());
+    const QString typed = QStringLiteral("<img src=/dev/zero>");
+    e.loads->item(0, Value)->setText(typed);
+    const QString tip = cellTip(e.loads, 0, Value);
+    QVERIFY2(tip.contains(QStringLiteral("&lt;img src=/dev/zero&gt;")), qPrintable(tip));
+    QVERIFY(!tip.contains(typed));
+    QVERIFY(!e.status->toolTip().contains(typed));
 }
 
 BEAMMODE_TEST_MAIN(BeamEditorTest)
