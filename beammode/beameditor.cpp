@@ -173,7 +173,7 @@ void alignCell(QTableWidget* table, QTableWidgetItem* it, int column)
 }
 
 // Rows of texts as the tables hold them.
-void fillTable(QTableWidget* table, const std::vector<QStringList>& rows, int columns)
+void fillTable(RowTable* table, const std::vector<QStringList>& rows, int columns)
 {
     table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < table->rowCount(); ++r) {
@@ -186,7 +186,7 @@ void fillTable(QTableWidget* table, const std::vector<QStringList>& rows, int co
             table->setItem(r, c, it);
         }
     }
-    static_cast<RowTable*>(table)->fitColumns();
+    table->fitColumns();
 }
 
 std::vector<QStringList> tableRows(const QTableWidget* table, int columns)
