@@ -600,7 +600,7 @@ void BeamEditor::addSpan()
     const QString length = after >= 1 ? rows[static_cast<std::size_t>(after)][SpanLength]
                                       : (rows.size() > 1 ? rows[1][SpanLength] : QString());
     QStringList row { length, QString(), QStringLiteral("pin"), QString(), QString(), QString() };
-    rows.insert(rows.begin() + after + 1, row);
+    rows.insert(rows.begin() + (after + 1), row);
     fillSpans(rows);
     m_spans->chooseRows({ after + 1 }, SpanLength);
     m_spans->setFocus();
@@ -653,7 +653,7 @@ void BeamEditor::addSegment()
         m_segments->currentRow() >= 0 ? m_segments->currentRow() : static_cast<int>(rows.size()) - 1;
     // A new segment starts where the one before it ends.
     const QString from = after >= 0 ? rows[static_cast<std::size_t>(after)][SegmentTo] : QStringLiteral("0");
-    rows.insert(rows.begin() + after + 1, QStringList { from, QString(), QString() });
+    rows.insert(rows.begin() + (after + 1), QStringList { from, QString(), QString() });
     fillSegments(rows);
     m_segments->chooseRows({ after + 1 }, SegmentTo);
     m_segments->setFocus();
@@ -754,7 +754,7 @@ void BeamEditor::addLoad()
     const int after = current >= 0 ? current : static_cast<int>(rows.size()) - 1;
     const QString type =
         after >= 0 ? rows[static_cast<std::size_t>(after)][LoadType] : QStringLiteral("point");
-    rows.insert(rows.begin() + after + 1, QStringList { type, QString(), QString(), QString(), QString() });
+    rows.insert(rows.begin() + (after + 1), QStringList { type, QString(), QString(), QString(), QString() });
     fillLoads(rows);
     m_loads->chooseRows({ after + 1 }, LoadValue);
     m_loads->setFocus();
