@@ -114,7 +114,7 @@ QString refusedLook()
     return QStringLiteral("QLineEdit { border: 2px solid #c62828; background: #fdecea; }");
 }
 
-const QColor refusedBackground(0xfd, 0xd7, 0xd3);
+const QColor refusedBackground(0xf6, 0xc1, 0xbb);
 
 // A line under the tables that keeps to one line: a longer sentence is cut
 // with an ellipsis and stands whole in the tool tip.
@@ -532,6 +532,11 @@ void BeamEditor::fillSpans(const std::vector<QStringList>& rows)
         // Worked out, not typed: in the colour of text that cannot be edited.
         m_spans->item(r, SpanEnd)
             ->setForeground(m_spans->palette().brush(QPalette::Disabled, QPalette::Text));
+    }
+    // The first cell to type in is A's support: A has no length.
+    if (!m_spans->currentIndex().isValid()
+        || m_spans->currentIndex() == m_spans->model()->index(0, SpanLength)) {
+        m_spans->setCurrentCell(0, SpanSupport, QItemSelectionModel::NoUpdate);
     }
     m_filling = false;
     updatePlaces();

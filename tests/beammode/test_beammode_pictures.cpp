@@ -167,6 +167,11 @@ void BeamModePictureTest::nothing_is_cut_at_the_window_sizes()
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     save(&editor, QStringLiteral("editor-%1x%2").arg(size.width()).arg(size.height()));
     checkNothingCut(&editor);
+    // A load beyond the end: its cell marked, the sentence under the tables.
+    child<QTableWidget>(&editor, "loads")->item(4, 3)->setText(QStringLiteral("99"));
+    QVERIFY(!editor.problem().isEmpty());
+    save(&editor, QStringLiteral("editor-refused-%1x%2").arg(size.width()).arg(size.height()));
+    checkNothingCut(&editor);
 
     beammode::BeamResults results;
     results.setShown(request::present(std::get<request::Analysis>(analysis)));
@@ -174,6 +179,9 @@ void BeamModePictureTest::nothing_is_cut_at_the_window_sizes()
     results.show();
     QVERIFY(QTest::qWaitForWindowExposed(&results));
     save(&results, QStringLiteral("results-%1x%2").arg(size.width()).arg(size.height()));
+    checkNothingCut(&results);
+    results.setCurrent(false);
+    save(&results, QStringLiteral("results-not-current-%1x%2").arg(size.width()).arg(size.height()));
     checkNothingCut(&results);
 }
 
