@@ -272,7 +272,9 @@ BeamEditor::BeamEditor(QWidget* parent)
     connect(m_at, &QLineEdit::textEdited, this, &BeamEditor::edited);
 
     setHeaders();
-    fillSpans({ { QString(), none }, { QString(), none } });
+    // A simple span to start from: pinned at both ends, its length to type.
+    fillSpans(
+        { { QString(), QString(), QStringLiteral("pin") }, { QString(), QString(), QStringLiteral("pin") } });
     fillLoads({});
     fillSegments({});
     showStiffnessChoice();
