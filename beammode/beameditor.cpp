@@ -114,7 +114,7 @@ QString refusedLook()
     return QStringLiteral("QLineEdit { border: 2px solid #c62828; background: #fdecea; }");
 }
 
-const QColor refusedBackground(0xfd, 0xd7, 0xd3);
+const QColor refusedBackground(0xf6, 0xc1, 0xbb);
 
 // A line under the tables that keeps to one line: a longer sentence is cut
 // with an ellipsis and stands whole in the tool tip.
@@ -165,8 +165,15 @@ QTableWidgetItem* newItem(const QString& text)
     return it;
 }
 
+// Numbers to the right, words (a support's or a load's type) to the left.
+void alignCell(QTableWidget* table, QTableWidgetItem* it, int column)
+{
+    const bool word = qobject_cast<ChoiceDelegate*>(table->itemDelegateForColumn(column)) != nullptr;
+    it->setTextAlignment((word ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+}
+
 // Rows of texts as the tables hold them.
-void fillTable(QTableWidget* table, const std::vector<QStringList>& rows, int columns)
+void fillTable(RowTable* table, const std::vector<QStringList>& rows, int columns)
 {
     table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < table->rowCount(); ++r) {
@@ -174,9 +181,12 @@ void fillTable(QTableWidget* table, const std::vector<QStringList>& rows, int co
             const QString text = c < rows[static_cast<std::size_t>(r)].size()
                 ? rows[static_cast<std::size_t>(r)].at(c)
                 : QString();
-            table->setItem(r, c, newItem(text));
+            QTableWidgetItem* it = newItem(text);
+            alignCell(table, it, c);
+            table->setItem(r, c, it);
         }
     }
+    table->fitColumns();
 }
 
 std::vector<QStringList> tableRows(const QTableWidget* table, int columns)
@@ -227,11 +237,12 @@ BeamEditor::BeamEditor(QWidget* parent)
     outer->addLayout(columns, 1);
 
     auto* spansBox = new QGroupBox(tr("Spans and supports"), this);
-    left->addWidget(spansBox, 3);
+    left->addWidget(spansBox, 0);
     buildSpans(spansBox);
     auto* stiffnessBox = new QGroupBox(tr("Stiffness"), this);
     left->addWidget(stiffnessBox, 0);
     buildStiffness(stiffnessBox);
+    left->addStretch(1);
 
     auto* loadsBox = new QGroupBox(tr("Loads"), this);
     right->addWidget(loadsBox, 1);
@@ -260,9 +271,10 @@ BeamEditor::BeamEditor(QWidget* parent)
 
     connect(m_at, &QLineEdit::textEdited, this, &BeamEditor::edited);
 
-    setTabOrder(m_hinges, m_loads);
     setHeaders();
-    fillSpans({ { QString(), none }, { QString(), none } });
+    // A simple span to start from: pinned at both ends, its length to type.
+    fillSpans(
+        { { QString(), QString(), QStringLiteral("pin") }, { QString(), QString(), QStringLiteral("pin") } });
     fillLoads({});
     fillSegments({});
     showStiffnessChoice();
@@ -284,12 +296,11 @@ void BeamEditor::buildSpans(QWidget* box)
     m_spans = new RowTable(spanColumns, box);
     m_spans->setObjectName(QStringLiteral("spans"));
     m_spans->setChoices(SpanSupport, supportWords());
-    m_spans->setVisibleRows(3, 8);
     m_spans->setToolTip(tr("One row per span: its length and the support at its far end. The first row is "
                            "the support at A; 'none' at either end makes an overhang."));
-    QHeaderView* header = m_spans->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setSectionResizeMode(SpanSupport, QHeaderView::ResizeToContents);
+    // As tall as its rows (up to a screenful), the room below left empty.
+    m_spans->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_spans->setVisibleRows(3, 30);
     layout->addWidget(m_spans, 1);
     auto* buttons = new QHBoxLayout;
     m_addSpan = button(
@@ -360,7 +371,7 @@ void BeamEditor::buildStiffness(QWidget* box)
     m_segments = new RowTable(segmentColumns, m_segmentsBox);
     m_segments->setObjectName(QStringLiteral("segments"));
     m_segments->setVisibleRows(2, 4);
-    m_segments->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_segments->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_segments->setToolTip(tr("EI from one place to another; together the segments cover the beam"));
     segLayout->addWidget(m_segments, 1);
     auto* buttons = new QHBoxLayout;
@@ -402,9 +413,6 @@ void BeamEditor::buildLoads(QWidget* box)
     m_loads->setChoices(LoadType, loadWords());
     m_loads->setVisibleRows(4, 30);
     m_loads->setToolTip(tr("Loads downward positive, couples counter-clockwise positive; places from A"));
-    QHeaderView* header = m_loads->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setSectionResizeMode(LoadType, QHeaderView::ResizeToContents);
     layout->addWidget(m_loads, 1);
     auto* buttons = new QHBoxLayout;
     m_addLoad =
@@ -482,6 +490,9 @@ void BeamEditor::setHeaders()
     m_ILabel->setText(withUnit(tr("I"), u.I));
     m_hingesLabel->setText(withUnit(tr("Hinges at"), u.length));
     m_atLabel->setText(withUnit(tr("Values at"), u.length));
+    for (RowTable* t : { m_spans, m_segments, m_loads }) {
+        t->fitColumns();
+    }
     for (int r = 0; r < m_loads->rowCount(); ++r) {
         applyLoadType(r);
     }
@@ -520,6 +531,14 @@ void BeamEditor::fillSpans(const std::vector<QStringList>& rows)
     for (int r = 0; r < m_spans->rowCount(); ++r) {
         m_spans->item(r, SpanEnd)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         m_spans->item(r, SpanEnd)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Worked out, not typed: in the colour of text that cannot be edited.
+        m_spans->item(r, SpanEnd)
+            ->setForeground(m_spans->palette().brush(QPalette::Disabled, QPalette::Text));
+    }
+    // The first cell to type in is A's support: A has no length.
+    if (!m_spans->currentIndex().isValid()
+        || m_spans->currentIndex() == m_spans->model()->index(0, SpanLength)) {
+        m_spans->setCurrentCell(0, SpanSupport, QItemSelectionModel::NoUpdate);
     }
     m_filling = false;
     updatePlaces();
@@ -588,7 +607,7 @@ void BeamEditor::addSpan()
     const QString length = after >= 1 ? rows[static_cast<std::size_t>(after)][SpanLength]
                                       : (rows.size() > 1 ? rows[1][SpanLength] : QString());
     QStringList row { length, QString(), QStringLiteral("pin"), QString(), QString(), QString() };
-    rows.insert(rows.begin() + after + 1, row);
+    rows.insert(rows.begin() + (after + 1), row);
     fillSpans(rows);
     m_spans->chooseRows({ after + 1 }, SpanLength);
     m_spans->setFocus();
@@ -641,7 +660,7 @@ void BeamEditor::addSegment()
         m_segments->currentRow() >= 0 ? m_segments->currentRow() : static_cast<int>(rows.size()) - 1;
     // A new segment starts where the one before it ends.
     const QString from = after >= 0 ? rows[static_cast<std::size_t>(after)][SegmentTo] : QStringLiteral("0");
-    rows.insert(rows.begin() + after + 1, QStringList { from, QString(), QString() });
+    rows.insert(rows.begin() + (after + 1), QStringList { from, QString(), QString() });
     fillSegments(rows);
     m_segments->chooseRows({ after + 1 }, SegmentTo);
     m_segments->setFocus();
@@ -712,7 +731,9 @@ void BeamEditor::applyLoadType(int row)
 void BeamEditor::setLoadRow(int row, const QStringList& texts)
 {
     for (int c = 0; c < loadColumns; ++c) {
-        m_loads->setItem(row, c, newItem(c < texts.size() ? texts.at(c) : QString()));
+        QTableWidgetItem* it = newItem(c < texts.size() ? texts.at(c) : QString());
+        alignCell(m_loads, it, c);
+        m_loads->setItem(row, c, it);
     }
     applyLoadType(row);
 }
@@ -724,6 +745,7 @@ void BeamEditor::fillLoads(const std::vector<QStringList>& rows)
     for (int r = 0; r < m_loads->rowCount(); ++r) {
         setLoadRow(r, rows[static_cast<std::size_t>(r)]);
     }
+    m_loads->fitColumns();
     m_filling = false;
 }
 
@@ -739,7 +761,7 @@ void BeamEditor::addLoad()
     const int after = current >= 0 ? current : static_cast<int>(rows.size()) - 1;
     const QString type =
         after >= 0 ? rows[static_cast<std::size_t>(after)][LoadType] : QStringLiteral("point");
-    rows.insert(rows.begin() + after + 1, QStringList { type, QString(), QString(), QString(), QString() });
+    rows.insert(rows.begin() + (after + 1), QStringList { type, QString(), QString(), QString(), QString() });
     fillLoads(rows);
     m_loads->chooseRows({ after + 1 }, LoadValue);
     m_loads->setFocus();
@@ -1149,6 +1171,9 @@ void BeamEditor::showRefusal(const request::BeamRefusal& refusal)
 
 void BeamEditor::edited()
 {
+    for (RowTable* t : { m_spans, m_segments, m_loads }) {
+        t->fitColumns();
+    }
     m_outside.reset();
     m_note.clear();
     check();
@@ -1178,6 +1203,10 @@ void BeamEditor::check()
         }
         const QString type = cellText(m_spans, r, SpanSupport);
         const bool free = type == none || type.isEmpty();
+        if (!free && !request::supportTypeNamed(type)) {
+            mark(m_spans->item(r, SpanSupport),
+                tr("%1: %2 is not a support: none, pin, fixed or spring").arg(who, quoted(type)));
+        }
         if (free && r > 0 && r < spanCount) {
             mark(m_spans->item(r, SpanSupport),
                 tr("between span %1 and span %2 the beam needs a support: pin, fixed or spring")
@@ -1223,6 +1252,11 @@ void BeamEditor::check()
     for (int r = 0; r < m_loads->rowCount(); ++r) {
         const QString who = tr("load %1").arg(r + 1);
         const std::optional<request::LoadType> t = request::loadTypeNamed(cellText(m_loads, r, LoadType));
+        if (!t) {
+            mark(m_loads->item(r, LoadType),
+                tr("%1: %2 is not a load: point, uniform, linear or couple")
+                    .arg(who, quoted(cellText(m_loads, r, LoadType))));
+        }
         const bool linear = t == request::LoadType::Linear;
         const bool distributed = linear || t == request::LoadType::Uniform;
         const struct {

@@ -1,6 +1,7 @@
 #include "beammode/beamresults.h"
 
 #include "beammode/resultstext.h"
+#include "beammode/rowtable.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -15,7 +16,7 @@ namespace {
 
 QTableWidget* resultTable(const QString& name, QWidget* parent)
 {
-    auto* t = new QTableWidget(parent);
+    auto* t = new RowTable(0, parent);
     t->setObjectName(name);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -30,12 +31,16 @@ QTableWidget* resultTable(const QString& name, QWidget* parent)
     return t;
 }
 
-// "Sagging moment (kN·m)" as two lines, the unit under the name, so that the
-// columns stay narrow.
-QString twoLines(const QString& header)
+// "Sagging moment (kN·m)" as lines, a word of a long name on each and the
+// unit under them, so that the columns stay narrow.
+QString headerLines(const QString& header)
 {
     const qsizetype open = header.lastIndexOf(QStringLiteral(" ("));
-    return open > 0 ? header.left(open) + QLatin1Char('\n') + header.mid(open + 1) : header;
+    QString name = open > 0 ? header.left(open) : header;
+    if (name.size() > 10) {
+        name.replace(QLatin1Char(' '), QLatin1Char('\n'));
+    }
+    return open > 0 ? name + QLatin1Char('\n') + header.mid(open + 1) : name;
 }
 
 void fillTable(QTableWidget* t, const ResultTable& table, bool current)
@@ -43,7 +48,7 @@ void fillTable(QTableWidget* t, const ResultTable& table, bool current)
     t->setColumnCount(static_cast<int>(table.headers.size()));
     QStringList headers;
     for (const QString& h : table.headers) {
-        headers << twoLines(h);
+        headers << headerLines(h);
     }
     t->setHorizontalHeaderLabels(headers);
     t->setRowCount(static_cast<int>(table.rows.size()));
@@ -55,9 +60,10 @@ void fillTable(QTableWidget* t, const ResultTable& table, bool current)
         for (int c = 0; c < row.size(); ++c) {
             auto* it = new QTableWidgetItem(row.at(c));
             it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            it->setTextAlignment(c == 0 || table.headers.at(c) == QLatin1String("Type")
-                    ? Qt::AlignLeft | Qt::AlignVCenter
-                    : Qt::AlignRight | Qt::AlignVCenter);
+            const bool words =
+                table.headers.at(c) == QLatin1String("Type") || table.headers.at(c) == QLatin1String("Span");
+            it->setTextAlignment(
+                words ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             it->setFont(font);
             it->setForeground(ink);
             t->setItem(r, c, it);
@@ -69,6 +75,7 @@ void fillTable(QTableWidget* t, const ResultTable& table, bool current)
         + t->rowCount() * t->verticalHeader()->defaultSectionSize() + 2 * t->frameWidth();
     t->setMinimumHeight(std::min(height, 8 * t->verticalHeader()->defaultSectionSize()));
     t->setMaximumHeight(height + 2);
+    static_cast<RowTable*>(t)->fitColumns();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <set>
@@ -81,6 +82,66 @@ QSize RowTable::sizeHint() const
 QSize RowTable::minimumSizeHint() const
 {
     return { QTableWidget::minimumSizeHint().width(), heightFor(m_fewestRows) };
+}
+
+void RowTable::fitColumns()
+{
+    beammode::fitColumns(this, neededWidths(this));
+}
+
+void RowTable::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    fitColumns();
+}
+
+std::vector<int> neededWidths(const QTableWidget* table)
+{
+    const QHeaderView* header = table->horizontalHeader();
+    const int margin = table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int cellMargin =
+        2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 4;
+    std::vector<int> needed;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        int width = 0;
+        if (const QTableWidgetItem* h = table->horizontalHeaderItem(c)) {
+            for (const QString& line : h->text().split(QLatin1Char('\n'))) {
+                width = std::max(width, header->fontMetrics().horizontalAdvance(line) + 2 * margin + 4);
+            }
+        }
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (const QTableWidgetItem* it = table->item(r, c)) {
+                width = std::max(width, table->fontMetrics().horizontalAdvance(it->text()) + cellMargin);
+            }
+        }
+        needed.push_back(width);
+    }
+    return needed;
+}
+
+void fitColumns(QTableView* table, const std::vector<int>& needed)
+{
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    const int room = table->viewport()->width();
+    int sum = 0;
+    int shown = 0;
+    for (std::size_t c = 0; c < needed.size(); ++c) {
+        if (!table->isColumnHidden(static_cast<int>(c))) {
+            sum += needed[c];
+            ++shown;
+        }
+    }
+    const int spare = shown > 0 && room > sum ? (room - sum) / shown : 0;
+    int left = shown > 0 && room > sum ? room - sum - spare * shown : 0;
+    for (std::size_t c = 0; c < needed.size(); ++c) {
+        if (table->isColumnHidden(static_cast<int>(c))) {
+            continue;
+        }
+        const int extra = left > 0 ? 1 : 0;
+        left -= extra;
+        header->resizeSection(static_cast<int>(c), needed[c] + spare + extra);
+    }
 }
 
 bool RowTable::editable(int row, int column) const

@@ -35,11 +35,16 @@ public:
 
     bool editable(int row, int column) const;
 
+    // Gives each column the room its header and cells need and shares what
+    // is left among them; past the view's width the table scrolls.
+    void fitColumns();
+
 signals:
     void deleteRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -54,6 +59,11 @@ private:
 };
 
 // The editor of a cell that takes one of a few words.
+// The same for any table: its columns fitted to their texts, the room left
+// shared out.
+void fitColumns(QTableView* table, const std::vector<int>& needed);
+std::vector<int> neededWidths(const QTableWidget* table);
+
 class ChoiceDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

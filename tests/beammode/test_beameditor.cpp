@@ -131,6 +131,9 @@ private slots:
     void supports_stand_at_the_exact_sums_of_the_typed_lengths();
     void a_support_the_table_cannot_hold_is_named();
     void units_name_the_columns_and_keep_the_numbers();
+    void tab_goes_through_the_editor_in_reading_order();
+    void segments_are_typed_each_from_where_the_last_ends();
+    void a_typed_text_shows_as_it_stands_in_its_tool_tip();
 };
 
 void BeamEditorTest::a_two_span_beam_with_an_overhang_is_typed_through_the_tables()
@@ -338,6 +341,12 @@ void BeamEditorTest::a_bad_cell_is_marked_with_its_sentence_data()
     QTest::addRow("a settlement on a free end")
         << spans << 2 << int(Settlement) << "5" << 2 << int(Settlement)
         << "the support at the end of span 2 is none, a free end: give it no settlement";
+    QTest::addRow("a support type not known")
+        << spans << 1 << int(Support) << "roller" << 1 << int(Support)
+        << "the support at the end of span 1: 'roller' is not a support: none, pin, fixed or spring";
+    QTest::addRow("a load type not known")
+        << loads << 2 << int(Type) << "moving" << 2 << int(Type)
+        << "load 3: 'moving' is not a load: point, uniform, linear or couple";
     QTest::addRow("a load's value that is not a number")
         << loads << 0 << int(Value) << "five" << 0 << int(Value)
         << "load 1: its value 'five' is not a number";
@@ -563,19 +572,26 @@ void BeamEditorTest::supports_stand_at_the_exact_sums_of_the_typed_lengths_data(
 {
     QTest::addColumn<QStringList>("lengths");
     QTest::addColumn<QString>("end"); // the decimal the last support stands at
-    QTest::addRow("0.1 and 0.2") << QStringList { "0.1", "0.2" } << "0.3";
-    QTest::addRow("three tenths") << QStringList { "0.1", "0.1", "0.1" } << "0.3";
-    QTest::addRow("an exponent") << QStringList { "1e-3", "2.5" } << "2.501";
-    QTest::addRow("underscores") << QStringList { "1_000", "0.5" } << "1000.5";
+    QTest::addColumn<QStringList>("shown"); // the lengths once the beam is set again
+    QTest::addRow("0.1 and 0.2") << QStringList { "0.1", "0.2" } << "0.3" << QStringList { "0.1", "0.2" };
+    QTest::addRow("three tenths") << QStringList { "0.1", "0.1", "0.1" } << "0.3"
+                                  << QStringList { "0.1", "0.1", "0.1" };
+    QTest::addRow("an exponent") << QStringList { "1e-3", "2.5" } << "2.501"
+                                 << QStringList { "0.001", "2.5" };
+    QTest::addRow("underscores") << QStringList { "1_000", "0.5" } << "1000.5"
+                                 << QStringList { "1000", "0.5" };
     QTest::addRow("Arabic-Indic digits")
-        << QStringList { QString::fromUtf8("\u0663.\u0661"), "0.2" } << "3.3";
-    QTest::addRow("far apart") << QStringList { "1e5", "1e-5" } << "100000.00001";
+        << QStringList { QString::fromUtf8("\u0663.\u0661"), "0.2" } << "3.3" << QStringList { "3.1", "0.2" };
+    QTest::addRow("far apart") << QStringList { "1e5", "1e-5" } << "100000.00001"
+                               << QStringList { "100000", "0.00001" };
+    QTest::addRow("large") << QStringList { "2.5e30", "5e29" } << "3e30" << QStringList { "2.5e30", "5e29" };
 }
 
 void BeamEditorTest::supports_stand_at_the_exact_sums_of_the_typed_lengths()
 {
     QFETCH(QStringList, lengths);
     QFETCH(QString, end);
+    QFETCH(QStringList, shown);
     Editor e;
     auto* add = child<QPushButton>(&e.editor, "addSpan");
     for (int i = 1; i < lengths.size(); ++i) {
@@ -595,6 +611,11 @@ void BeamEditorTest::supports_stand_at_the_exact_sums_of_the_typed_lengths()
     Editor again;
     again.editor.setRequest(b);
     QCOMPARE(again.editor.request().supports, b.supports);
+    QStringList lengthsShown;
+    for (int r = 1; r < again.spans->rowCount(); ++r) {
+        lengthsShown << cell(again.spans, r, Length);
+    }
+    QCOMPARE(lengthsShown, shown);
 }
 
 void BeamEditorTest::a_support_the_table_cannot_hold_is_named()
@@ -659,6 +680,90 @@ void BeamEditorTest::units_name_the_columns_and_keep_the_numbers()
         }
         QVERIFY(labelled);
     }
+}
+
+void BeamEditorTest::tab_goes_through_the_editor_in_reading_order()
+{
+    Editor e;
+    QVERIFY(QTest::qWaitForWindowActive(&e.editor));
+    e.editor.setRequest(overhangingBeam());
+    // Spans, their buttons and the hinges; the stiffness; the loads and
+    // their buttons; the places for values. Hidden fields (E and I, the
+    // segments while EI is chosen) are passed over.
+    const char* order[] = { "addSpan", "removeSpan", "hinges", "stiffness", "EI", "loads", "addLoad",
+        "removeLoad", "duplicateLoad", "moveLoadUp", "moveLoadDown", "at" };
+    child<QPushButton>(&e.editor, "addSpan")->setFocus();
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        key(Qt::Key_Tab);
+        // Inside a table Tab walks its cells; go to its last one.
+        if (QApplication::focusWidget() == e.loads) {
+            QCOMPARE(QString::fromLatin1(order[i]), QStringLiteral("loads"));
+            e.loads->setCurrentCell(e.loads->rowCount() - 1, To);
+            continue;
+        }
+        QVERIFY2(QApplication::focusWidget() != nullptr, order[i]);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(order[i]));
+    }
+    // With E and I chosen they come after the choice.
+    auto* stiffness = child<QComboBox>(&e.editor, "stiffness");
+    stiffness->setCurrentIndex(1);
+    stiffness->setFocus();
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("E"));
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("I"));
+}
+
+void BeamEditorTest::segments_are_typed_each_from_where_the_last_ends()
+{
+    Editor e;
+    QVERIFY(QTest::qWaitForWindowActive(&e.editor));
+    e.editor.setRequest(overhangingBeam());
+    auto* stiffness = child<QComboBox>(&e.editor, "stiffness");
+    auto* segments = child<QTableWidget>(&e.editor, "segments");
+    stiffness->setFocus();
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    QCOMPARE(stiffness->currentIndex(), 2);
+    QVERIFY(segments->isVisible());
+    QVERIFY(!e.EI->isVisible());
+    segments->setFocus();
+    key(Qt::Key_Insert);
+    QCOMPARE(cell(segments, 0, 0), QStringLiteral("0"));
+    QCOMPARE(segments->currentColumn(), 1);
+    type(QStringLiteral("6"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("1000"));
+    key(Qt::Key_Return);
+    // 6 to 10 has no EI yet: the request layer's sentence on the segment.
+    QVERIFY2(e.editor.problem().contains(QStringLiteral("gap")), qPrintable(e.editor.problem()));
+    QVERIFY(marked(segments, 0, 0));
+    key(Qt::Key_Insert);
+    QCOMPARE(cell(segments, 1, 0), QStringLiteral("6"));
+    type(QStringLiteral("10"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("2000"));
+    key(Qt::Key_Return);
+    QCOMPARE(e.editor.problem(), QString());
+    QVERIFY(!marked(segments, 0, 0));
+    const BeamRequest b = e.editor.request();
+    QCOMPARE(b.EI, std::optional<double>());
+    QCOMPARE(b.segments, (std::vector<request::SegmentRequest> { { 0, 6, 1000 }, { 6, 10, 2000 } }));
+    // Back to EI: the typed EI is there still, the segments are not sent.
+    stiffness->setCurrentIndex(0);
+    QCOMPARE(e.editor.request(), overhangingBeam());
+}
+
+void BeamEditorTest::a_typed_text_shows_as_it_stands_in_its_tool_tip()
+{
+    Editor e;
+    e.editor.setRequest(overhangingBeam());
+    const QString typed = QStringLiteral("<img src=/dev/zero>");
+    e.loads->item(0, Value)->setText(typed);
+    const QString tip = cellTip(e.loads, 0, Value);
+    QVERIFY2(tip.contains(QStringLiteral("&lt;img src=/dev/zero&gt;")), qPrintable(tip));
+    QVERIFY(!tip.contains(typed));
+    QVERIFY(!e.status->toolTip().contains(typed));
 }
 
 BEAMMODE_TEST_MAIN(BeamEditorTest)

@@ -99,7 +99,7 @@ void BeamResultsTest::the_tables_hold_the_textbook_values_of_two_equal_spans()
     QCOMPARE(points->rowCount(), 1);
     QCOMPARE(supports->horizontalHeaderItem(2)->text(), QStringLiteral("Force\n(kN)"));
     QCOMPARE(supports->horizontalHeaderItem(3)->text(), QString::fromUtf8("Moment\n(kN\u00b7m)"));
-    QCOMPARE(spans->horizontalHeaderItem(9)->text(), QStringLiteral("Largest deflection\n(mm)"));
+    QCOMPARE(spans->horizontalHeaderItem(9)->text(), QStringLiteral("Largest\ndeflection\n(mm)"));
 
     // Each cell is the presented value to four figures ...
     for (int r = 0; r < 3; ++r) {
