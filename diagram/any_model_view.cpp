@@ -1,0 +1,618 @@
+// The model of any beam: every support with its symbol at its place (a pin, a fixed support at
+// an end or inside the beam, a spring, a rotational spring, a settlement), the hinges, the loads
+// to scale, each support's force and couple, and the lengths of the spans. Texts that find no
+// room clear of the symbols and of each other are left out.
+
+#include "diagram/label_placement.h"
+#include "diagram/model_parts.h"
+#include "diagram/number_text.h"
+#include "diagram/views.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace diagram {
+
+namespace {
+
+using beam::BeamSupport;
+using beam::LoadKind;
+using beam::Solution;
+using beam::SupportKind;
+
+// Heights in the style's units: the longest point load's arrow and the tallest distributed
+// load, as in the two-end drawing, and the least either is drawn, so that a small load stays
+// visible beside a large one.
+constexpr double pointLength = 80;
+constexpr double shortestPoint = 32;
+constexpr double bandHeight = 50;
+constexpr double lowestBand = 14;
+constexpr double layerGap = 6;
+
+// Below the beam line: the bottom of a support's symbol, and the force's arrow.
+constexpr double symbolDepth = 46;
+constexpr double arrowNear = 52;
+constexpr double arrowFar = 96;
+
+struct PendingText {
+    std::size_t part; // in Drawn::parts
+    std::vector<QRectF> places;
+    QColor colour;
+};
+
+class AnyModel {
+public:
+    AnyModel(Painting& p, const Solution& s, const Options& o)
+        : m_p(p)
+        , m_s(s)
+        , m_o(o)
+        , m_at(p, s)
+        , m_texts(p.area().adjusted(p.u(2), p.u(2), -p.u(2), -p.u(2)))
+    {
+    }
+
+    Drawn draw();
+
+private:
+    double u(double length) const { return m_p.u(length); }
+    double beamY() const { return m_at.beamY(); }
+    QRectF box(const QString& text, double x, double baseline, Align align) const
+    {
+        return m_p.textBox(text, x, baseline, align, TextSize::Marker);
+    }
+    // The default text of a part, or the caller's.
+    QString textOf(const Part& part) const;
+    std::size_t add(Part part, const QRectF& symbol)
+    {
+        part.symbol = symbol;
+        if (!symbol.isEmpty()) {
+            m_obstacles.push_back(symbol);
+        }
+        m_drawn.parts.push_back(std::move(part));
+        return m_drawn.parts.size() - 1;
+    }
+    // Queues the part's text for placement at the first of places that is free; places are
+    // boxes of its text.
+    void want(std::size_t part, std::vector<QRectF> places, const QColor& colour, int tier)
+    {
+        m_wanted[static_cast<std::size_t>(tier)].push_back({ part, std::move(places), colour });
+    }
+    // The boxes of text around a symbol: above it, then beside it, then below, further rows out.
+    std::vector<QRectF> around(const QString& text, const QRectF& symbol, bool aboveFirst) const;
+
+    void drawLoads();
+    void drawSupports();
+    void drawSupport(std::size_t i, const BeamSupport& b);
+    void drawHinges();
+    void drawForces();
+    void drawSpans();
+    void placeTexts();
+
+    Painting& m_p;
+    const Solution& m_s;
+    const Options& m_o;
+    ModelLayout m_at;
+    LabelPlacement m_texts;
+    std::vector<QRectF> m_obstacles;
+    std::array<std::vector<PendingText>, 4> m_wanted; // forces, loads, springs and settlements, spans
+    Drawn m_drawn;
+};
+
+QString AnyModel::textOf(const Part& part) const
+{
+    if (m_o.partText) {
+        return m_o.partText(part);
+    }
+    switch (part.kind) {
+    case PartKind::Load: {
+        const beam::Load& load = m_s.loads()[part.index];
+        if (part.index < m_o.names.loads.size() && !m_o.names.loads[part.index].isEmpty()) {
+            return m_o.names.loads[part.index];
+        }
+        if (load.kind == LoadKind::Linear) {
+            return linearLoadText(load.startIntensity(), load.endIntensity());
+        }
+        return numberText(std::abs(load.value), std::abs(load.value));
+    }
+    case PartKind::Force: {
+        double size = 0;
+        for (const beam::SupportResult& r : m_s.supports()) {
+            size = std::max(size, std::abs(r.force));
+        }
+        return numberText(std::abs(part.value), size);
+    }
+    case PartKind::Couple: {
+        double size = 0;
+        for (const beam::SupportResult& r : m_s.supports()) {
+            size = std::max(size, std::abs(r.couple));
+        }
+        return numberText(std::abs(part.value), size);
+    }
+    case PartKind::Stiffness:
+        return "k = " + numberText(part.value, part.value);
+    case PartKind::RotationalStiffness:
+        return "kr = " + numberText(part.value, part.value);
+    case PartKind::Settlement:
+        return QString::fromUtf8("\u03b4 = ") + numberText(std::abs(part.value), std::abs(part.value));
+    case PartKind::Span:
+        return numberText(part.value, m_s.length());
+    case PartKind::Support:
+    case PartKind::Hinge:
+        break;
+    }
+    return {};
+}
+
+std::vector<QRectF> AnyModel::around(const QString& text, const QRectF& symbol, bool aboveFirst) const
+{
+    const QRectF sized = box(text, 0, 0, Align::Left);
+    const double w = sized.width();
+    const double h = sized.height();
+    const double gap = u(4);
+    const QPointF c = symbol.center();
+    const QRectF above(c.x() - w / 2, symbol.top() - gap - h, w, h);
+    const QRectF below(c.x() - w / 2, symbol.bottom() + gap, w, h);
+    const QRectF right(symbol.right() + gap, c.y() - h / 2, w, h);
+    const QRectF left(symbol.left() - gap - w, c.y() - h / 2, w, h);
+    const QRectF rightHigh(symbol.right() + gap, symbol.top(), w, h);
+    const QRectF leftHigh(symbol.left() - gap - w, symbol.top(), w, h);
+    std::vector<QRectF> places;
+    if (aboveFirst) {
+        places = { above, rightHigh, leftHigh, right, left };
+        for (int row = 1; row <= 3; ++row) {
+            places.push_back(above.translated(0, -row * h));
+        }
+    } else {
+        places = { right, left, rightHigh, leftHigh, below };
+        for (int row = 1; row <= 2; ++row) {
+            places.push_back(below.translated(0, row * h));
+        }
+    }
+    return places;
+}
+
+// Loads: the distributed ones first, each on the lowest layer whose loads it does not
+// overlap, then the point loads over them and the couples on the beam line.
+void AnyModel::drawLoads()
+{
+    const auto& loads = m_s.loads();
+    double largestPoint = 0;
+    double largestIntensity = 0;
+    for (const beam::Load& l : loads) {
+        if (l.kind == LoadKind::Point) {
+            largestPoint = std::max(largestPoint, std::abs(l.value));
+        } else if (l.isDistributed()) {
+            largestIntensity =
+                std::max({ largestIntensity, std::abs(l.startIntensity()), std::abs(l.endIntensity()) });
+        }
+    }
+    const auto height = [&](double w) {
+        return largestIntensity > 0 ? bandHeight * std::abs(w) / largestIntensity : 0.0;
+    };
+    struct Layer {
+        std::vector<std::pair<double, double>> taken;
+        double height = 0;
+    };
+    std::vector<Layer> layers;
+    std::vector<std::size_t> layerOf(loads.size(), 0);
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const beam::Load& l = loads[i];
+        if (!l.isDistributed() || !(l.end > l.start)) {
+            continue;
+        }
+        std::size_t k = 0;
+        while (k < layers.size()
+            && std::any_of(layers[k].taken.begin(), layers[k].taken.end(),
+                [&](const auto& t) { return l.start < t.second && t.first < l.end; })) {
+            ++k;
+        }
+        if (k == layers.size()) {
+            layers.emplace_back();
+        }
+        layers[k].taken.emplace_back(l.start, l.end);
+        const double tallest = l.kind == LoadKind::Uniform
+            ? std::max(lowestBand, height(l.value))
+            : std::max(lowestBand, std::max(height(l.startIntensity()), height(l.endIntensity())));
+        layers[k].height = std::max(layers[k].height, tallest);
+        layerOf[i] = k;
+    }
+    std::vector<double> lift(layers.size(), 0);
+    for (std::size_t k = 1; k < layers.size(); ++k) {
+        lift[k] = lift[k - 1] + layers[k - 1].height + layerGap;
+    }
+    const auto loadPart = [&](std::size_t i) {
+        Part part;
+        part.kind = PartKind::Load;
+        part.index = i;
+        part.x = loads[i].start;
+        part.to = loads[i].end;
+        part.value = loads[i].value;
+        part.text = textOf(part);
+        return part;
+    };
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const beam::Load& l = loads[i];
+        if (!l.isDistributed() || !(l.end > l.start)) {
+            continue;
+        }
+        Part part = loadPart(i);
+        const double raise = lift[layerOf[i]];
+        LoadDrawn drawn;
+        if (l.kind == LoadKind::Uniform) {
+            drawn = drawUniformLoad(m_p, m_at, l.start, l.end, l.value >= 0, part.text,
+                std::max(lowestBand, height(l.value)), raise);
+        } else {
+            double h1 = height(l.startIntensity());
+            double h2 = height(l.endIntensity());
+            // The taller end at least as tall as the lowest band; the shape to scale.
+            const double taller = std::max(std::abs(h1), std::abs(h2));
+            if (taller > 0 && taller < lowestBand) {
+                h1 *= lowestBand / taller;
+                h2 *= lowestBand / taller;
+            }
+            const double sign1 = l.startIntensity() < 0 ? -1 : 1;
+            const double sign2 = l.endIntensity() < 0 ? -1 : 1;
+            drawn = drawLinearLoad(m_p, m_at, l.start, l.end, sign1 * h1, sign2 * h2, part.text, raise);
+        }
+        const QString text = part.text;
+        const std::size_t at = add(std::move(part), drawn.symbol);
+        if (!text.isEmpty()) {
+            want(at, around(text, drawn.symbol, true), m_p.style().load, 1);
+        }
+    }
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const beam::Load& l = loads[i];
+        if (l.kind != LoadKind::Point && l.kind != LoadKind::Couple) {
+            continue;
+        }
+        Part part = loadPart(i);
+        LoadDrawn drawn;
+        if (l.kind == LoadKind::Point) {
+            const double length = largestPoint > 0
+                ? std::max(shortestPoint, pointLength * std::abs(l.value) / largestPoint)
+                : shortestPoint;
+            drawn = drawPointLoad(m_p, m_at, l.start, l.value >= 0, part.text, length);
+        } else {
+            drawn = drawCouple(m_p, m_at, l.start, l.value >= 0, part.text);
+        }
+        const QString text = part.text;
+        const std::size_t at = add(std::move(part), drawn.symbol);
+        if (!text.isEmpty()) {
+            want(at, around(text, drawn.symbol, true), m_p.style().load, 1);
+        }
+    }
+}
+
+void AnyModel::drawSupports()
+{
+    const auto& supports = m_s.model().supports;
+    for (std::size_t i = 0; i < supports.size(); ++i) {
+        drawSupport(i, supports[i]);
+    }
+}
+
+void AnyModel::drawSupport(std::size_t i, const BeamSupport& b)
+{
+    const Style& st = m_p.style();
+    QPainter& g = m_p.painter();
+    const double x = m_at.px(b.at);
+    const double y = beamY();
+    Part part;
+    part.kind = PartKind::Support;
+    part.index = i;
+    part.x = part.to = b.at;
+    QRectF symbol;
+    switch (b.kind) {
+    case SupportKind::Pinned:
+        m_p.support(beam::Support::Pin, x, y, 0);
+        symbol = QRectF(QPointF(x - u(25), y + u(4)), QPointF(x + u(25), y + u(symbolDepth)));
+        break;
+    case SupportKind::Fixed: {
+        const bool atA = b.at == 0;
+        const bool atB = b.at == m_s.length();
+        if (atA || atB) {
+            m_p.support(beam::Support::Fixed, x, y, atA ? -1 : 1);
+            symbol = atA ? QRectF(QPointF(x - u(13), y - u(38)), QPointF(x + u(2), y + u(38)))
+                         : QRectF(QPointF(x - u(2), y - u(38)), QPointF(x + u(13), y + u(38)));
+        } else {
+            // Inside the beam: the wall across the beam line, hatched on both sides below it.
+            const double top = y - u(20);
+            const double bottom = y + u(40);
+            g.setPen(m_p.solidPen(st.ink, u(3)));
+            g.drawLine(QPointF(x, top), QPointF(x, bottom));
+            g.setPen(m_p.solidPen(st.ink, u(st.thinWeight)));
+            for (double hy = y + u(8); hy < bottom; hy += u(8)) {
+                g.drawLine(QPointF(x, hy), QPointF(x - u(10), hy + u(9)));
+                g.drawLine(QPointF(x, hy), QPointF(x + u(10), hy + u(9)));
+            }
+            symbol = QRectF(QPointF(x - u(12), top), QPointF(x + u(12), y + u(symbolDepth)));
+        }
+        break;
+    }
+    case SupportKind::Spring: {
+        // A stem, a zigzag and the ground it stands on.
+        const double top = y + u(4);
+        const double ground = y + u(37);
+        QPolygonF zigzag;
+        zigzag << QPointF(x, top) << QPointF(x, top + u(5));
+        const int teeth = 6;
+        const double rise = (ground - u(5) - (top + u(5))) / teeth;
+        for (int k = 0; k < teeth; ++k) {
+            zigzag << QPointF(x + (k % 2 == 0 ? u(9) : -u(9)), top + u(5) + rise * (k + 0.5));
+        }
+        zigzag << QPointF(x, ground - u(5)) << QPointF(x, ground);
+        g.setPen(m_p.solidPen(st.ink, u(st.lineWeight)));
+        g.drawPolyline(zigzag);
+        g.drawLine(QPointF(x - u(18), ground), QPointF(x + u(18), ground));
+        g.setPen(m_p.solidPen(st.ink, u(st.thinWeight)));
+        for (int k = 0; k < 5; ++k) {
+            const double hx = x - u(14) + u(8) * k;
+            g.drawLine(QPointF(hx, ground + u(1)), QPointF(hx - u(7), ground + u(9)));
+        }
+        symbol = QRectF(QPointF(x - u(19), top), QPointF(x + u(19), y + u(symbolDepth)));
+        Part k;
+        k.kind = PartKind::Stiffness;
+        k.index = i;
+        k.x = k.to = b.at;
+        k.value = b.k;
+        k.text = textOf(k);
+        const QString text = k.text;
+        const std::size_t at = add(std::move(k), {});
+        if (!text.isEmpty()) {
+            std::vector<QRectF> places = around(text, symbol, false);
+            want(at, std::move(places), st.dim, 2);
+        }
+        break;
+    }
+    }
+    if (b.kr) {
+        // A spiral about the support's point of the beam line, opening outward.
+        const double inner = u(3);
+        const double outer = u(16);
+        const double turns = 1.75;
+        QPainterPath spiral;
+        const int steps = 48;
+        for (int k = 0; k <= steps; ++k) {
+            const double t = double(k) / steps;
+            const double angle = 2 * std::numbers::pi * turns * t;
+            const double r = inner + (outer - inner) * t;
+            const QPointF q(x + r * std::cos(angle), y - r * std::sin(angle));
+            if (k == 0) {
+                spiral.moveTo(q);
+            } else {
+                spiral.lineTo(q);
+            }
+        }
+        g.setPen(m_p.solidPen(st.marker, u(st.thinWeight)));
+        g.drawPath(spiral);
+        const QRectF spiralBox(x - outer, y - outer, 2 * outer, 2 * outer);
+        symbol |= spiralBox;
+        Part kr;
+        kr.kind = PartKind::RotationalStiffness;
+        kr.index = i;
+        kr.x = kr.to = b.at;
+        kr.value = *b.kr;
+        kr.text = textOf(kr);
+        const QString text = kr.text;
+        const std::size_t at = add(std::move(kr), {});
+        if (!text.isEmpty()) {
+            std::vector<QRectF> places = around(text, spiralBox, false);
+            std::rotate(places.begin(), places.begin() + 2, places.begin() + 4);
+            want(at, std::move(places), st.marker, 2);
+        }
+    }
+    add(std::move(part), symbol);
+    if (b.settlement != 0) {
+        // A short arrow beside the support in the sense it settles.
+        const double ax = x + u(30);
+        const QPointF high(ax, y + u(10));
+        const QPointF low(ax, y + u(36));
+        const bool down = b.settlement > 0;
+        m_p.arrow(down ? high : low, down ? low : high, st.marker, u(st.thinWeight), u(9), u(4));
+        Part settles;
+        settles.kind = PartKind::Settlement;
+        settles.index = i;
+        settles.x = settles.to = b.at;
+        settles.value = b.settlement;
+        settles.text = textOf(settles);
+        const QString text = settles.text;
+        const QRectF arrowBox(QPointF(ax - u(5), high.y()), QPointF(ax + u(5), low.y()));
+        const std::size_t at = add(std::move(settles), arrowBox);
+        if (!text.isEmpty()) {
+            const QRectF sized = box(text, 0, 0, Align::Left);
+            const QRectF right(arrowBox.right() + u(3), arrowBox.center().y() - sized.height() / 2,
+                sized.width(), sized.height());
+            want(at, { right, right.translated(0, sized.height()), right.translated(0, -sized.height()) },
+                st.marker, 2);
+        }
+    }
+}
+
+void AnyModel::drawHinges()
+{
+    const Style& st = m_p.style();
+    QPainter& g = m_p.painter();
+    const auto& hinges = m_s.model().hinges;
+    const double r = u(6);
+    for (std::size_t i = 0; i < hinges.size(); ++i) {
+        const QPointF c(m_at.px(hinges[i]), beamY());
+        g.setPen(m_p.solidPen(st.ink, u(st.thinWeight)));
+        g.setBrush(Qt::white);
+        g.drawEllipse(c, r, r);
+        g.setBrush(Qt::NoBrush);
+        Part part;
+        part.kind = PartKind::Hinge;
+        part.index = i;
+        part.x = part.to = hinges[i];
+        add(std::move(part), QRectF(c.x() - r - u(1), c.y() - r - u(1), 2 * r + u(2), 2 * r + u(2)));
+    }
+}
+
+// Each support's force as an arrow below it in its sense, and its couple, where it takes one, as
+// an arc over it.
+void AnyModel::drawForces()
+{
+    const Style& st = m_p.style();
+    const auto& results = m_s.supports();
+    const double forceScale = m_s.scale(beam::Quantity::Shear);
+    const double coupleScale = m_s.scale(beam::Quantity::Moment);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const beam::SupportResult& r = results[i];
+        const double x = m_at.px(r.at);
+        if (std::abs(r.force) > 1e-9 * forceScale) {
+            const QPointF near(x, beamY() + u(arrowNear));
+            const QPointF far(x, beamY() + u(arrowFar));
+            const bool up = r.force > 0;
+            m_p.arrow(up ? far : near, up ? near : far, st.reaction, u(st.lineWeight), u(14), u(6));
+            Part force;
+            force.kind = PartKind::Force;
+            force.index = i;
+            force.x = force.to = r.at;
+            force.value = r.force;
+            force.text = textOf(force);
+            const QString text = force.text;
+            const QRectF arrowBox(QPointF(x - u(7), near.y()), QPointF(x + u(7), far.y()));
+            const std::size_t at = add(std::move(force), arrowBox);
+            if (!text.isEmpty()) {
+                const QRectF sized = box(text, 0, 0, Align::Left);
+                const double w = sized.width();
+                const double h = sized.height();
+                const double baseline = beamY() + u(86);
+                // Beside the arrow's tail: outside the beam at its ends, to the right inside.
+                const QRectF right(arrowBox.right() + u(1), baseline - h, w, h);
+                const QRectF left(arrowBox.left() - u(1) - w, baseline - h, w, h);
+                const QRectF rightNear(arrowBox.right() + u(1), near.y() + u(4), w, h);
+                const QRectF leftNear(arrowBox.left() - u(1) - w, near.y() + u(4), w, h);
+                const QRectF under(x - w / 2, far.y() + u(2), w, h);
+                std::vector<QRectF> places = r.at == 0
+                    ? std::vector<QRectF> { left, right, leftNear, rightNear, under }
+                    : std::vector<QRectF> { right, left, rightNear, leftNear, under };
+                want(at, std::move(places), st.reaction, 0);
+            }
+        }
+        const BeamSupport& b = m_s.model().supports[i];
+        const bool takesCouple = b.kind == SupportKind::Fixed || b.kr.has_value();
+        if (takesCouple && std::abs(r.couple) > 1e-9 * coupleScale) {
+            QPainter& g = m_p.painter();
+            const double radius = u(24);
+            const QRectF circle(x - radius, beamY() - radius, 2 * radius, 2 * radius);
+            const double startDeg = 25;
+            const double sweepDeg = 130;
+            QPainterPath arc;
+            arc.arcMoveTo(circle, startDeg);
+            arc.arcTo(circle, startDeg, sweepDeg);
+            g.setPen(m_p.solidPen(st.reaction, u(st.lineWeight)));
+            g.drawPath(arc);
+            const bool ccw = r.couple > 0;
+            const double endDeg = ccw ? startDeg + sweepDeg : startDeg;
+            const double t = endDeg * std::numbers::pi / 180;
+            const QPointF tip(x + radius * std::cos(t), beamY() - radius * std::sin(t));
+            const QPointF tangent(-std::sin(t), -std::cos(t));
+            const QPointF along = ccw ? tangent : -tangent;
+            m_p.arrowHead(tip + along * u(3), along, st.reaction, u(12), u(6));
+            Part couple;
+            couple.kind = PartKind::Couple;
+            couple.index = i;
+            couple.x = couple.to = r.at;
+            couple.value = r.couple;
+            couple.text = textOf(couple);
+            const QString text = couple.text;
+            const QRectF arcBox(QPointF(x - radius - u(4), beamY() - radius - u(6)),
+                QPointF(x + radius + u(4), beamY() - radius * std::sin(startDeg * std::numbers::pi / 180)));
+            const std::size_t at = add(std::move(couple), arcBox);
+            if (!text.isEmpty()) {
+                want(at, around(text, arcBox, true), st.reaction, 0);
+            }
+        }
+    }
+}
+
+// The dimensions of the spans and overhangs along the bottom, with their lengths where they fit.
+void AnyModel::drawSpans()
+{
+    const double y = m_at.bottom() - u(28);
+    const auto& spans = m_s.spans();
+    const auto extension = [&](double column) {
+        m_p.extensionLine(column, m_at.bottom() - u(46), m_at.bottom() - u(18));
+    };
+    if (spans.empty()) {
+        return;
+    }
+    extension(m_at.px(spans.front().from));
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const double x1 = m_at.px(spans[i].from);
+        const double x2 = m_at.px(spans[i].to);
+        extension(x2);
+        if (x2 - x1 > u(24)) {
+            m_p.dimensionLine(x1, x2, y);
+        }
+        Part part;
+        part.kind = PartKind::Span;
+        part.index = i;
+        part.x = spans[i].from;
+        part.to = spans[i].to;
+        part.value = spans[i].to - spans[i].from;
+        part.text = textOf(part);
+        const QString text = part.text;
+        const std::size_t at = add(std::move(part), {});
+        if (!text.isEmpty()) {
+            const QRectF b = box(text, (x1 + x2) / 2, y - u(6), Align::Centre);
+            // Between its own extension lines only: elsewhere it would name another span.
+            if (b.width() < x2 - x1 - u(4)) {
+                want(at, { b }, m_p.style().ink, 3);
+            }
+        }
+    }
+}
+
+void AnyModel::placeTexts()
+{
+    for (const QRectF& o : m_obstacles) {
+        m_texts.addObstacle(o);
+    }
+    for (const auto& tier : m_wanted) {
+        for (const PendingText& t : tier) {
+            Part& part = m_drawn.parts[t.part];
+            part.box = m_texts.place(t.places);
+            if (part.shown()) {
+                m_p.textIn(part.text, part.box, TextSize::Marker, t.colour);
+            }
+        }
+    }
+}
+
+Drawn AnyModel::draw()
+{
+    const QRectF sectionText = drawSection(m_p, m_at, m_s, m_o);
+    if (!sectionText.isEmpty()) {
+        m_obstacles.push_back(sectionText);
+    }
+    drawLoads();
+    drawBeam(m_p, beamY());
+    m_obstacles.push_back(
+        QRectF(QPointF(m_p.beamLeft(), beamY() - u(4)), QPointF(m_p.beamRight(), beamY() + u(4))));
+    drawSupports();
+    drawHinges();
+    for (const QRectF& letter : m_p.endLetters(beamY())) {
+        m_obstacles.push_back(letter);
+    }
+    drawForces();
+    drawSpans();
+    placeTexts();
+    const QRectF line(QPointF(m_p.beamLeft(), beamY()), QPointF(m_p.beamRight(), beamY()));
+    m_drawn.frame = Frame(line, m_s.length(), 0, 0, false);
+    return std::move(m_drawn);
+}
+
+} // namespace
+
+Drawn drawAnyModel(Painting& p, const Solution& s, const Options& options)
+{
+    return AnyModel(p, s, options).draw();
+}
+
+} // namespace diagram
