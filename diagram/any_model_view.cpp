@@ -37,6 +37,8 @@ constexpr double layerGap = 6;
 constexpr double symbolDepth = 46;
 constexpr double arrowNear = 52;
 constexpr double arrowFar = 96;
+// The room a support takes along the beam: its symbol and the text beside its force's arrow.
+constexpr double supportRoom = 56;
 
 struct PendingText {
     std::size_t part; // in Drawn::parts
@@ -81,8 +83,13 @@ private:
     {
         m_wanted[static_cast<std::size_t>(tier)].push_back({ part, std::move(places), colour });
     }
-    // The boxes of text around a symbol: above it, then beside it, then below, further rows out.
-    std::vector<QRectF> around(const QString& text, const QRectF& symbol, bool aboveFirst) const;
+    // The boxes of text around a load's symbol: above it, beside its top, beside its middle,
+    // then rows further up.
+    std::vector<QRectF> around(const QString& text, const QRectF& symbol) const;
+
+    // The boxes of text beside a support's symbol: at its middle, then level with its top,
+    // then level with its bottom, right before left.
+    std::vector<QRectF> beside(const QString& text, const QRectF& symbol) const;
 
     void drawLoads();
     void drawSupports();
@@ -98,7 +105,8 @@ private:
     ModelLayout m_at;
     LabelPlacement m_texts;
     std::vector<QRectF> m_obstacles;
-    std::array<std::vector<PendingText>, 4> m_wanted; // forces, loads, springs and settlements, spans
+    // The springs' stiffnesses and the settlements, the forces and couples, the loads, the spans.
+    std::array<std::vector<PendingText>, 4> m_wanted;
     Drawn m_drawn;
 };
 
@@ -147,7 +155,7 @@ QString AnyModel::textOf(const Part& part) const
     return {};
 }
 
-std::vector<QRectF> AnyModel::around(const QString& text, const QRectF& symbol, bool aboveFirst) const
+std::vector<QRectF> AnyModel::around(const QString& text, const QRectF& symbol) const
 {
     const QRectF sized = box(text, 0, 0, Align::Left);
     const double w = sized.width();
@@ -155,22 +163,34 @@ std::vector<QRectF> AnyModel::around(const QString& text, const QRectF& symbol, 
     const double gap = u(4);
     const QPointF c = symbol.center();
     const QRectF above(c.x() - w / 2, symbol.top() - gap - h, w, h);
-    const QRectF below(c.x() - w / 2, symbol.bottom() + gap, w, h);
-    const QRectF right(symbol.right() + gap, c.y() - h / 2, w, h);
-    const QRectF left(symbol.left() - gap - w, c.y() - h / 2, w, h);
-    const QRectF rightHigh(symbol.right() + gap, symbol.top(), w, h);
-    const QRectF leftHigh(symbol.left() - gap - w, symbol.top(), w, h);
+    std::vector<QRectF> places { above, QRectF(symbol.right() + gap, symbol.top(), w, h),
+        QRectF(symbol.left() - gap - w, symbol.top(), w, h),
+        QRectF(symbol.right() + gap, c.y() - h / 2, w, h),
+        QRectF(symbol.left() - gap - w, c.y() - h / 2, w, h) };
+    for (int row = 1; row <= 3; ++row) {
+        places.push_back(above.translated(0, -row * h));
+    }
+    return places;
+}
+
+std::vector<QRectF> AnyModel::beside(const QString& text, const QRectF& symbol) const
+{
+    const QRectF sized = box(text, 0, 0, Align::Left);
+    const double w = sized.width();
+    const double h = sized.height();
+    const double gap = u(3);
+    // Clear of the force's arrow under the support too.
+    const double right = std::max(symbol.right(), symbol.center().x() + u(7)) + gap;
+    const double left = std::min(symbol.left(), symbol.center().x() - u(7)) - gap - w;
     std::vector<QRectF> places;
-    if (aboveFirst) {
-        places = { above, rightHigh, leftHigh, right, left };
-        for (int row = 1; row <= 3; ++row) {
-            places.push_back(above.translated(0, -row * h));
-        }
-    } else {
-        places = { right, left, rightHigh, leftHigh, below };
-        for (int row = 1; row <= 2; ++row) {
-            places.push_back(below.translated(0, row * h));
-        }
+    for (const double top : { symbol.center().y() - h / 2, symbol.top(), symbol.bottom() - h,
+             symbol.bottom() + gap, beamY() + u(arrowNear) + gap }) {
+        places.emplace_back(right, top, w, h);
+        places.emplace_back(left, top, w, h);
+    }
+    // Under the force's arrow, where the neighbours leave no room beside the support.
+    for (int row = 0; row < 2; ++row) {
+        places.emplace_back(symbol.center().x() - w / 2, beamY() + u(arrowFar) + gap + row * h, w, h);
     }
     return places;
 }
@@ -261,7 +281,7 @@ void AnyModel::drawLoads()
         const QString text = part.text;
         const std::size_t at = add(std::move(part), drawn.symbol);
         if (!text.isEmpty()) {
-            want(at, around(text, drawn.symbol, true), m_p.style().load, 1);
+            want(at, around(text, drawn.symbol), m_p.style().load, 2);
         }
     }
     for (std::size_t i = 0; i < loads.size(); ++i) {
@@ -278,11 +298,13 @@ void AnyModel::drawLoads()
             drawn = drawPointLoad(m_p, m_at, l.start, l.value >= 0, part.text, length);
         } else {
             drawn = drawCouple(m_p, m_at, l.start, l.value >= 0, part.text);
+            // The arc opens downward: under the beam only its ends and the arrow head.
+            drawn.symbol.setBottom(beamY() + u(26));
         }
         const QString text = part.text;
         const std::size_t at = add(std::move(part), drawn.symbol);
         if (!text.isEmpty()) {
-            want(at, around(text, drawn.symbol, true), m_p.style().load, 1);
+            want(at, around(text, drawn.symbol), m_p.style().load, 2);
         }
     }
 }
@@ -363,8 +385,7 @@ void AnyModel::drawSupport(std::size_t i, const BeamSupport& b)
         const QString text = k.text;
         const std::size_t at = add(std::move(k), {});
         if (!text.isEmpty()) {
-            std::vector<QRectF> places = around(text, symbol, false);
-            want(at, std::move(places), st.dim, 2);
+            want(at, beside(text, symbol), st.dim, 0);
         }
         break;
     }
@@ -400,9 +421,17 @@ void AnyModel::drawSupport(std::size_t i, const BeamSupport& b)
         const QString text = kr.text;
         const std::size_t at = add(std::move(kr), {});
         if (!text.isEmpty()) {
-            std::vector<QRectF> places = around(text, spiralBox, false);
-            std::rotate(places.begin(), places.begin() + 2, places.begin() + 4);
-            want(at, std::move(places), st.marker, 2);
+            // Over the beam beside the spiral, or under it beside the support.
+            const QRectF sized = box(text, 0, 0, Align::Left);
+            const double w = sized.width();
+            const double h = sized.height();
+            const double gap = u(3);
+            std::vector<QRectF> places { QRectF(spiralBox.right() + gap, y - u(5) - h, w, h),
+                QRectF(spiralBox.left() - gap - w, y - u(5) - h, w, h) };
+            for (const QRectF& place : beside(text, symbol.isEmpty() ? spiralBox : symbol)) {
+                places.push_back(place);
+            }
+            want(at, std::move(places), st.marker, 0);
         }
     }
     add(std::move(part), symbol);
@@ -427,7 +456,7 @@ void AnyModel::drawSupport(std::size_t i, const BeamSupport& b)
             const QRectF right(arrowBox.right() + u(3), arrowBox.center().y() - sized.height() / 2,
                 sized.width(), sized.height());
             want(at, { right, right.translated(0, sized.height()), right.translated(0, -sized.height()) },
-                st.marker, 2);
+                st.marker, 0);
         }
     }
 }
@@ -491,7 +520,7 @@ void AnyModel::drawForces()
                 std::vector<QRectF> places = r.at == 0
                     ? std::vector<QRectF> { left, right, leftNear, rightNear, under }
                     : std::vector<QRectF> { right, left, rightNear, leftNear, under };
-                want(at, std::move(places), st.reaction, 0);
+                want(at, std::move(places), st.reaction, 1);
             }
         }
         const BeamSupport& b = m_s.model().supports[i];
@@ -525,7 +554,7 @@ void AnyModel::drawForces()
                 QPointF(x + radius + u(4), beamY() - radius * std::sin(startDeg * std::numbers::pi / 180)));
             const std::size_t at = add(std::move(couple), arcBox);
             if (!text.isEmpty()) {
-                want(at, around(text, arcBox, true), st.reaction, 0);
+                want(at, around(text, arcBox), st.reaction, 1);
             }
         }
     }
@@ -538,10 +567,14 @@ void AnyModel::drawSpans()
     const auto& spans = m_s.spans();
     const auto extension = [&](double column) {
         m_p.extensionLine(column, m_at.bottom() - u(46), m_at.bottom() - u(18));
+        m_obstacles.emplace_back(
+            QPointF(column - u(2), m_at.bottom() - u(46)), QPointF(column + u(2), m_at.bottom() - u(18)));
     };
     if (spans.empty()) {
         return;
     }
+    // The texts of the supports keep off the dimension and its extension lines.
+    m_obstacles.emplace_back(QPointF(m_p.beamLeft(), y - u(3)), QPointF(m_p.beamRight(), y + u(3)));
     extension(m_at.px(spans.front().from));
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const double x1 = m_at.px(spans[i].from);
@@ -612,7 +645,29 @@ Drawn AnyModel::draw()
 
 Drawn drawAnyModel(Painting& p, const Solution& s, const Options& options)
 {
-    return AnyModel(p, s, options).draw();
+    // Supports closer together than their symbols are wide take a finer style, down to the
+    // one whose texts are still legible.
+    std::vector<double> places(s.model().hinges.begin(), s.model().hinges.end());
+    for (const BeamSupport& b : s.model().supports) {
+        places.push_back(b.at);
+    }
+    std::sort(places.begin(), places.end());
+    double closest = p.beamRight() - p.beamLeft();
+    const double perLength = closest / s.length();
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        closest = std::min(closest, (places[i] - places[i - 1]) * perLength);
+    }
+    const Style& style = p.style();
+    const double legible = 10 / style.markerSize;
+    const double fits = std::max(legible, closest / supportRoom);
+    if (fits >= style.unit) {
+        return AnyModel(p, s, options).draw();
+    }
+    Style finer = style;
+    finer.unit = fits;
+    Painting fine(p.painter(), p.area(), finer);
+    fine.setColumns(p.beamLeft(), p.beamRight());
+    return AnyModel(fine, s, options).draw();
 }
 
 } // namespace diagram

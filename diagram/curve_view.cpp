@@ -391,7 +391,15 @@ Drawn drawDiagram(Painting& p, const Solution& s, View view, const Options& o)
     for (Label& l : labels) {
         l.anchor = f.at((l.x + l.to) / 2, l.value);
         const QSizeF size = lp.textBox(l.text, 0, 0, Align::Left, TextSize::Marker).size();
-        l.box = placement.place(candidatePlaces(p, f, l, size, o.spanLabels));
+        // Among many labels the values at the supports and jumps keep off the curve or go.
+        const bool mayCover = !o.spanLabels || l.kind == LabelKind::Extreme || l.kind == LabelKind::ValueAtX;
+        l.box = placement.place(candidatePlaces(p, f, l, size, o.spanLabels), mayCover);
+        if (o.spanLabels && l.shown() && l.x == l.to
+            && (l.kind == LabelKind::Extreme || l.kind == LabelKind::ValueAtX)) {
+            // Its marker's dot, for the labels after it to keep off.
+            const double r = p.u(7);
+            placement.addObstacle(QRectF(l.anchor.x() - r, l.anchor.y() - r, 2 * r, 2 * r));
+        }
     }
     for (const Label& l : labels) {
         if (l.shown()) {
