@@ -529,8 +529,11 @@ void AnyModel::drawForces()
             QPainter& g = m_p.painter();
             const double radius = u(24);
             const QRectF circle(x - radius, beamY() - radius, 2 * radius, 2 * radius);
-            const double startDeg = 25;
-            const double sweepDeg = 130;
+            // Over the beam; at an end over the span only, clear of the wall and the letter.
+            const bool atA = r.at == 0;
+            const bool atB = r.at == m_s.length();
+            const double startDeg = atB ? 70 : 25;
+            const double sweepDeg = atA || atB ? 85 : 130;
             QPainterPath arc;
             arc.arcMoveTo(circle, startDeg);
             arc.arcTo(circle, startDeg, sweepDeg);
@@ -550,8 +553,15 @@ void AnyModel::drawForces()
             couple.value = r.couple;
             couple.text = textOf(couple);
             const QString text = couple.text;
-            const QRectF arcBox(QPointF(x - radius - u(4), beamY() - radius - u(6)),
-                QPointF(x + radius + u(4), beamY() - radius * std::sin(startDeg * std::numbers::pi / 180)));
+            const double low = beamY() - radius * std::sin(25 * std::numbers::pi / 180);
+            const QRectF arcBox(QPointF(atB   ? x - radius - u(4)
+                                        : atA ? x - u(6)
+                                              : x - radius - u(4),
+                                    beamY() - radius - u(6)),
+                QPointF(atA   ? x + radius + u(4)
+                        : atB ? x + u(6)
+                              : x + radius + u(4),
+                    low));
             const std::size_t at = add(std::move(couple), arcBox);
             if (!text.isEmpty()) {
                 want(at, around(text, arcBox), st.reaction, 1);

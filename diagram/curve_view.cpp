@@ -169,8 +169,10 @@ std::vector<QRectF> candidatePlaces(
     const double centre = a.x() - w / 2;
     const double left = a.x() - gap / 2 - w;
     const double right = a.x() + gap / 2;
-    const bool atJump = (l.kind == LabelKind::Jump || l.kind == LabelKind::ValueAtX) && l.x == l.to
-        && a.x() > f.plot().left() && a.x() < f.plot().right();
+    // At a support inside the beam (labelled only with each span's labels) the shear jumps too.
+    const bool atJump =
+        (l.kind == LabelKind::Jump || l.kind == LabelKind::ValueAtX || l.kind == LabelKind::Support)
+        && l.x == l.to && a.x() > f.plot().left() && a.x() < f.plot().right();
     if (atJump && l.side == Side::Left) {
         return { outward(left), levelLeft, inward(left), outward(centre), levelRight, inward(centre) };
     }

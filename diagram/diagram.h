@@ -102,7 +102,7 @@ struct Options {
     // The model drawn as any beam's, even where the beam has no more to show than its two
     // ends: every support's force (and couple) at its place, the loads to scale, the spans'
     // lengths. A beam with a support between its ends, a spring, a rotational spring, a
-    // settlement or a hinge is always drawn so.
+    // settlement, a hinge or a linear load is always drawn so.
     bool anyBeam = false;
     // The text of each part of such a model; an empty text leaves it out. By default a load
     // shows its magnitude (a linear load both), a force or couple its magnitude, a spring

@@ -14,9 +14,12 @@ namespace diagram {
 QString linearLoadText(double w1, double w2)
 {
     const double size = std::max(std::abs(w1), std::abs(w2));
-    const bool oneSense = w1 * w2 >= 0;
-    return numberText(oneSense ? std::abs(w1) : w1, size) + QString::fromUtf8(" \u2013 ")
-        + numberText(oneSense ? std::abs(w2) : w2, size);
+    if (w1 * w2 >= 0) {
+        return numberText(std::abs(w1), size) + QString::fromUtf8(" \u2013 ")
+            + numberText(std::abs(w2), size);
+    }
+    // Both signs: a dash before a minus would read as a double minus.
+    return numberText(w1, size) + " to " + numberText(w2, size);
 }
 
 void drawBeam(Painting& p, double beamY)

@@ -39,7 +39,8 @@ struct LoadDrawn {
     QRectF name;
 };
 
-// The text of a linear load: both intensities, as magnitudes where the arrows show one sense.
+// The text of a linear load: both intensities, as magnitudes where the arrows show one sense,
+// "2 – 5"; signed where the load changes its sense, "3 to −2".
 QString linearLoadText(double w1, double w2);
 
 void drawBeam(Painting& p, double beamY);

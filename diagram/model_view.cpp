@@ -66,20 +66,8 @@ void drawLoads(Painting& p, const ModelLayout& at, const Solution& s, const Opti
             }
             drawn = drawUniformLoad(p, at, load.start, load.end, positive, name);
             break;
-        case LoadKind::Linear: {
-            if (!(load.end > load.start)) {
-                continue;
-            }
-            const double w1 = load.startIntensity();
-            const double w2 = load.endIntensity();
-            const double largest = std::max(std::abs(w1), std::abs(w2));
-            if (!(largest > 0)) {
-                continue;
-            }
-            drawn = drawLinearLoad(p, at, load.start, load.end, 50 * w1 / largest, 50 * w2 / largest,
-                nameOr(o.names.loads, i, linearLoadText(w1, w2)));
-            break;
-        }
+        case LoadKind::Linear: // drawn by any beam's model, which shows its shape
+            continue;
         case LoadKind::Couple:
             drawn = drawCouple(p, at, load.start, positive, name);
             break;
@@ -166,7 +154,9 @@ void drawLengths(Painting& p, const ModelLayout& at, const Solution& s, const Op
 bool showsAsTwoEndBeam(const Solution& s)
 {
     const beam::BeamModel& m = s.model();
-    return m.hinges.empty()
+    const bool linear = std::any_of(
+        m.loads.begin(), m.loads.end(), [](const beam::Load& l) { return l.kind == LoadKind::Linear; });
+    return !linear && m.hinges.empty()
         && std::all_of(m.supports.begin(), m.supports.end(), [&](const beam::BeamSupport& b) {
                return (b.at == 0 || b.at == s.length()) && b.kind != beam::SupportKind::Spring && !b.kr
                    && b.settlement == 0;

@@ -1,7 +1,8 @@
 // Writes pictures of the drawing of any beam into the folder given as the only argument, for
 // looking at: for the three-span and the ten-span beam at 1024x640, 1280x720 and 1920x1080,
 // the four views one above the other (<beam>-<size>.png) and each view filling the picture
-// (<beam>-<size>-<view>.png), with each span labelled.
+// (<beam>-<size>-<view>.png), with each span labelled; and every beam of the table of any
+// beams at 1280x720 (<tag>.png).
 
 #include "beam/solution.h"
 #include "diagram/diagram.h"
@@ -64,6 +65,23 @@ int main(int argc, char** argv)
                 written += image.save(out.filePath(stem + '-' + viewNames[i] + ".png")) ? 1 : 0;
             }
         }
+    }
+    // Every beam of the table once, at the middle size.
+    for (const pictures::AnyBeamCase& c : pictures::anyBeamCases()) {
+        const beam::Solution s(c.model);
+        const QSize size(1280, 720);
+        diagram::Options o;
+        o.spanLabels = true;
+        o.style = diagram::Style::forSize(QSizeF(size.width(), size.height() / 4.0));
+        QImage stacked(size, QImage::Format_RGB32);
+        {
+            QPainter painter(&stacked);
+            const double h = size.height() / 4.0;
+            for (int i = 0; i < 4; ++i) {
+                diagram::draw(painter, QRectF(0, i * h, size.width(), h), s, views[i], o);
+            }
+        }
+        written += stacked.save(out.filePath(QString::fromStdString(c.tag) + ".png")) ? 1 : 0;
     }
     std::printf("any_beam_pictures: %d pictures in %s\n", written, qPrintable(out.absolutePath()));
     return 0;
