@@ -38,7 +38,7 @@ constexpr double symbolDepth = 46;
 constexpr double arrowNear = 52;
 constexpr double arrowFar = 96;
 // The room a support takes along the beam: its symbol and the text beside its force's arrow.
-constexpr double supportRoom = 56;
+constexpr double supportRoom = 72;
 
 struct PendingText {
     std::size_t part; // in Drawn::parts
@@ -520,6 +520,10 @@ void AnyModel::drawForces()
                 std::vector<QRectF> places = r.at == 0
                     ? std::vector<QRectF> { left, right, leftNear, rightNear, under }
                     : std::vector<QRectF> { right, left, rightNear, leftNear, under };
+                // Lower still, where the neighbours' texts took the room beside the arrow.
+                for (const QRectF& place : { right, left, under }) {
+                    places.push_back(place.translated(0, h));
+                }
                 want(at, std::move(places), st.reaction, 1);
             }
         }
