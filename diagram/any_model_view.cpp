@@ -219,6 +219,8 @@ void AnyModel::drawLoads()
     };
     std::vector<Layer> layers;
     std::vector<std::size_t> layerOf(loads.size(), 0);
+    // The heights each distributed load is drawn with at its start and end, positive downward.
+    std::vector<std::pair<double, double>> heights(loads.size());
     for (std::size_t i = 0; i < loads.size(); ++i) {
         const beam::Load& l = loads[i];
         if (!l.isDistributed() || !(l.end > l.start)) {
@@ -234,16 +236,29 @@ void AnyModel::drawLoads()
             layers.emplace_back();
         }
         layers[k].taken.emplace_back(l.start, l.end);
-        const double tallest = l.kind == LoadKind::Uniform
-            ? std::max(lowestBand, height(l.value))
-            : std::max(lowestBand, std::max(height(l.startIntensity()), height(l.endIntensity())));
-        layers[k].height = std::max(layers[k].height, tallest);
+        double h1 = height(l.startIntensity());
+        double h2 = height(l.endIntensity());
+        // The taller end at least as tall as the lowest band; a linear load's shape to scale.
+        const double taller = std::max(h1, h2);
+        if (l.kind == LoadKind::Uniform) {
+            h1 = h2 = std::max(lowestBand, h1);
+        } else if (taller > 0 && taller < lowestBand) {
+            h1 *= lowestBand / taller;
+            h2 *= lowestBand / taller;
+        }
+        heights[i] = { l.startIntensity() < 0 ? -h1 : h1, l.endIntensity() < 0 ? -h2 : h2 };
+        layers[k].height = std::max({ layers[k].height, h1, h2 });
         layerOf[i] = k;
     }
     std::vector<double> lift(layers.size(), 0);
     for (std::size_t k = 1; k < layers.size(); ++k) {
         lift[k] = lift[k - 1] + layers[k - 1].height + layerGap;
     }
+    // A stack of layers taller than the room over the beam (a row of text left above it) is
+    // drawn lower, all of it in proportion.
+    const double room = (beamY() - m_at.top()) / u(1) - 40;
+    const double stack = layers.empty() ? 0 : lift.back() + layers.back().height;
+    const double squeeze = stack > room && room > 0 ? room / stack : 1;
     const auto loadPart = [&](std::size_t i) {
         Part part;
         part.kind = PartKind::Load;
@@ -260,24 +275,12 @@ void AnyModel::drawLoads()
             continue;
         }
         Part part = loadPart(i);
-        const double raise = lift[layerOf[i]];
-        LoadDrawn drawn;
-        if (l.kind == LoadKind::Uniform) {
-            drawn = drawUniformLoad(m_p, m_at, l.start, l.end, l.value >= 0, part.text,
-                std::max(lowestBand, height(l.value)), raise);
-        } else {
-            double h1 = height(l.startIntensity());
-            double h2 = height(l.endIntensity());
-            // The taller end at least as tall as the lowest band; the shape to scale.
-            const double taller = std::max(std::abs(h1), std::abs(h2));
-            if (taller > 0 && taller < lowestBand) {
-                h1 *= lowestBand / taller;
-                h2 *= lowestBand / taller;
-            }
-            const double sign1 = l.startIntensity() < 0 ? -1 : 1;
-            const double sign2 = l.endIntensity() < 0 ? -1 : 1;
-            drawn = drawLinearLoad(m_p, m_at, l.start, l.end, sign1 * h1, sign2 * h2, part.text, raise);
-        }
+        const double raise = squeeze * lift[layerOf[i]];
+        const double h1 = squeeze * heights[i].first;
+        const double h2 = squeeze * heights[i].second;
+        const LoadDrawn drawn = l.kind == LoadKind::Uniform
+            ? drawUniformLoad(m_p, m_at, l.start, l.end, l.value >= 0, part.text, std::abs(h1), raise)
+            : drawLinearLoad(m_p, m_at, l.start, l.end, h1, h2, part.text, raise);
         const QString text = part.text;
         const std::size_t at = add(std::move(part), drawn.symbol);
         if (!text.isEmpty()) {

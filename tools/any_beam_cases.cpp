@@ -114,6 +114,19 @@ std::vector<AnyBeamCase> anyBeamCases()
         m.loads = { Load::couple(12, 3), Load::point(5, 6), Load::couple(-8, 10) };
         cases.push_back({ "couples_on_a_span_and_its_overhang", m });
     }
+    {
+        // More distributed loads over one stretch than the room over the beam holds at their
+        // full height.
+        BeamModel m;
+        m.length = 12;
+        m.EI = 1e4;
+        m.supports = { BeamSupport::pinned(0), BeamSupport::pinned(7), BeamSupport::pinned(12) };
+        for (int i = 0; i < 8; ++i) {
+            m.loads.push_back(Load::uniform(1 + i, 0.5 * i, 12 - 0.5 * i));
+        }
+        m.loads.push_back(Load::linear(2, 1, 9, 6));
+        cases.push_back({ "nine_distributed_loads_over_one_another", m });
+    }
     cases.push_back({ "three_spans_twelve_loads", threeSpansTwelveLoads() });
     cases.push_back({ "ten_spans_fifty_loads", tenSpansFiftyLoads() });
     return cases;

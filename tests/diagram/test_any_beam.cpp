@@ -198,6 +198,8 @@ TEST_P(AnyBeamDrawing, shows_every_support_hinge_and_load_at_its_place_with_the_
         }
         std::vector<std::pair<std::string, QRectF>> boxes;
         for (const Part& p : model.parts) {
+            EXPECT_TRUE(p.symbol.isEmpty() || d.areas[0].contains(p.symbol))
+                << "the symbol of kind " << int(p.kind) << " at " << p.x << " out of the area";
             if (p.shown()) {
                 boxes.emplace_back(p.text.toStdString(), p.box);
                 for (const Part& q : model.parts) {
