@@ -12,6 +12,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -87,8 +88,8 @@ private:
     // then rows further up.
     std::vector<QRectF> around(const QString& text, const QRectF& symbol) const;
 
-    // The boxes of text beside a support's symbol: at its middle, then level with its top,
-    // then level with its bottom, right before left.
+    // The boxes of text beside a support's symbol, right before left: level with its middle,
+    // its top, its bottom, under it, beside the force's arrow; then under the arrow.
     std::vector<QRectF> beside(const QString& text, const QRectF& symbol) const;
 
     void drawLoads();
@@ -115,44 +116,11 @@ QString AnyModel::textOf(const Part& part) const
     if (m_o.partText) {
         return m_o.partText(part);
     }
-    switch (part.kind) {
-    case PartKind::Load: {
-        const beam::Load& load = m_s.loads()[part.index];
-        if (part.index < m_o.names.loads.size() && !m_o.names.loads[part.index].isEmpty()) {
-            return m_o.names.loads[part.index];
-        }
-        if (load.kind == LoadKind::Linear) {
-            return linearLoadText(load.startIntensity(), load.endIntensity());
-        }
-        return numberText(std::abs(load.value), std::abs(load.value));
+    if (part.kind == PartKind::Load && part.index < m_o.names.loads.size()
+        && !m_o.names.loads[part.index].isEmpty()) {
+        return m_o.names.loads[part.index];
     }
-    case PartKind::Force: {
-        double size = 0;
-        for (const beam::SupportResult& r : m_s.supports()) {
-            size = std::max(size, std::abs(r.force));
-        }
-        return numberText(std::abs(part.value), size);
-    }
-    case PartKind::Couple: {
-        double size = 0;
-        for (const beam::SupportResult& r : m_s.supports()) {
-            size = std::max(size, std::abs(r.couple));
-        }
-        return numberText(std::abs(part.value), size);
-    }
-    case PartKind::Stiffness:
-        return "k = " + numberText(part.value, part.value);
-    case PartKind::RotationalStiffness:
-        return "kr = " + numberText(part.value, part.value);
-    case PartKind::Settlement:
-        return QString::fromUtf8("\u03b4 = ") + numberText(std::abs(part.value), std::abs(part.value));
-    case PartKind::Span:
-        return numberText(part.value, m_s.length());
-    case PartKind::Support:
-    case PartKind::Hinge:
-        break;
-    }
-    return {};
+    return defaultPartText(part, m_s);
 }
 
 std::vector<QRectF> AnyModel::around(const QString& text, const QRectF& symbol) const
@@ -659,6 +627,39 @@ Drawn AnyModel::draw()
 }
 
 } // namespace
+
+QString defaultPartText(const Part& part, const Solution& s)
+{
+    switch (part.kind) {
+    case PartKind::Load: {
+        const beam::Load& load = s.loads()[part.index];
+        if (load.kind == LoadKind::Linear) {
+            return linearLoadText(load.startIntensity(), load.endIntensity());
+        }
+        return numberText(std::abs(load.value), std::abs(load.value));
+    }
+    case PartKind::Force:
+    case PartKind::Couple: {
+        double size = 0;
+        for (const beam::SupportResult& r : s.supports()) {
+            size = std::max(size, std::abs(part.kind == PartKind::Force ? r.force : r.couple));
+        }
+        return numberText(std::abs(part.value), size);
+    }
+    case PartKind::Stiffness:
+        return "k = " + numberText(part.value, part.value);
+    case PartKind::RotationalStiffness:
+        return "kr = " + numberText(part.value, part.value);
+    case PartKind::Settlement:
+        return QString::fromUtf8("\u03b4 = ") + numberText(std::abs(part.value), std::abs(part.value));
+    case PartKind::Span:
+        return numberText(part.value, s.length());
+    case PartKind::Support:
+    case PartKind::Hinge:
+        break;
+    }
+    return {};
+}
 
 Drawn drawAnyModel(Painting& p, const Solution& s, const Options& options)
 {

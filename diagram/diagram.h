@@ -104,9 +104,8 @@ struct Options {
     // lengths. A beam with a support between its ends, a spring, a rotational spring, a
     // settlement, a hinge or a linear load is always drawn so.
     bool anyBeam = false;
-    // The text of each part of such a model; an empty text leaves it out. By default a load
-    // shows its magnitude (a linear load both), a force or couple its magnitude, a spring
-    // "k = ", "kr = ", a settlement "δ = " and a span its length.
+    // The text of each part of such a model; an empty text leaves it out. By default
+    // defaultPartText(), with a load's name from names.loads where it has one.
     std::function<QString(const Part&)> partText;
     // The diagrams also label each span's extremes (the largest sagging and hogging moment,
     // the largest shear and deflection of each span and overhang) and the values at every
@@ -134,6 +133,11 @@ void drawEmpty(
 
 // The quantity a diagram shows.
 beam::Quantity quantityOf(View view);
+
+// The text a part of any beam's model shows when the options give none: a load's magnitude
+// (a linear load's two), a force's or couple's magnitude beside the others, "k = 500",
+// "kr = 20000", "δ = 0.01", a span's length; empty for a support's or a hinge's symbol.
+QString defaultPartText(const Part& part, const beam::Solution& solution);
 
 // The values at one place on the beam, for a tool tip: both sides of the place where a value
 // jumps there (the shear under a point load or at a support, the moment under a couple, the

@@ -362,6 +362,42 @@ TEST(AnyBeamDrawing, callers_give_the_texts_of_parts_and_span_labels)
     }
 }
 
+// The texts a model shows by itself, the ones a caller may keep for the parts it leaves to it.
+TEST(AnyBeamDrawing, parts_say_their_values_by_default)
+{
+    const std::vector<AnyBeamCase> cases = pictures::anyBeamCases();
+    const auto model = [&](const std::string& tag) {
+        return std::find_if(cases.begin(), cases.end(), [&](const AnyBeamCase& c) {
+            return c.tag == tag;
+        })->model;
+    };
+    const Solution springs(model("spring_and_rotational_spring"));
+    const Solution settles(model("settlement_of_the_middle_support"));
+    const Solution linear(model("linear_loads_one_changing_its_sense"));
+    const struct {
+        const char* tag;
+        const Solution& s;
+        PartKind kind;
+        std::size_t index;
+        QString text;
+    } rows[] = {
+        { "a spring's stiffness", springs, PartKind::Stiffness, 1, "k = 500" },
+        { "a rotational spring's", springs, PartKind::RotationalStiffness, 0, "kr = 20000" },
+        { "the first span's length", springs, PartKind::Span, 0, "6" },
+        { "a settlement", settles, PartKind::Settlement, 1, QString::fromUtf8("\u03b4 = 0.01") },
+        { "a linear load of one sense", linear, PartKind::Load, 0, QString::fromUtf8("0 \u2013 6") },
+        { "a linear load of both", linear, PartKind::Load, 1, QString::fromUtf8("3 to \u22122") },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tag);
+        const Drawing d = drawAll(row.s, { QSize(1280, 720), 1, true });
+        const Part* part = findPart(d.views[0], row.kind, row.index);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->text, row.text);
+        EXPECT_EQ(diagram::defaultPartText(*part, row.s), row.text);
+    }
+}
+
 // A beam the two-end drawing shows keeps it unless any beam's is asked for, which adds the
 // forces at the ends with the solution's reactions.
 TEST(AnyBeamDrawing, two_end_beam_is_drawn_as_before_unless_asked)
