@@ -1,9 +1,10 @@
 #pragma once
 
-// The drawing of one beam from its exact solution: the model (the true geometry, the
-// supports, the loads at their places) and the shear, moment and deflection diagrams (signed
-// and shaded curves with labels), onto any QPainter, in any rectangle. Signs as in
-// beam/model.h; the deflection is drawn downward, as the beam moves.
+// The drawing of one beam from its exact solution: the model (the true geometry, every
+// support, hinge and load at its place, the support forces) and the shear, moment and
+// deflection diagrams (signed and shaded curves with labels), onto any QPainter, in any
+// rectangle; and the values under a pointer. Signs as in beam/model.h; the deflection is
+// drawn downward, as the beam moves.
 
 #include "beam/solution.h"
 #include "diagram/frame.h"
@@ -40,7 +41,7 @@ struct Label {
     double to = 0; // the end of the stretch an extreme holds over; x otherwise
     beam::Side side = beam::Side::Right;
     double value = 0; // the diagram's value at x from side
-    bool largest = false; // the extreme of the larger magnitude
+    bool largest = false; // the extreme of the larger magnitude (of its span, for a span's)
     QString text;
     QPointF anchor; // the point of the curve it belongs to (the middle of a stretch)
     QRectF box; // where its text is drawn; empty when it was left out
