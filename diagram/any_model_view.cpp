@@ -47,6 +47,85 @@ struct PendingText {
     QColor colour;
 };
 
+// Inside the beam: a fixed support's wall across the beam line, hatched on both sides below it.
+// The room it takes.
+QRectF drawInnerWall(Painting& p, double x, double y)
+{
+    QPainter& g = p.painter();
+    const Style& st = p.style();
+    const double top = y - p.u(20);
+    const double bottom = y + p.u(40);
+    g.setPen(p.solidPen(st.ink, p.u(3)));
+    g.drawLine(QPointF(x, top), QPointF(x, bottom));
+    g.setPen(p.solidPen(st.ink, p.u(st.thinWeight)));
+    for (double hy = y + p.u(8); hy < bottom; hy += p.u(8)) {
+        g.drawLine(QPointF(x, hy), QPointF(x - p.u(10), hy + p.u(9)));
+        g.drawLine(QPointF(x, hy), QPointF(x + p.u(10), hy + p.u(9)));
+    }
+    return QRectF(QPointF(x - p.u(12), top), QPointF(x + p.u(12), y + p.u(symbolDepth)));
+}
+
+// A spring under the beam: a stem, a zigzag and the hatched ground it stands on.
+QRectF drawSpring(Painting& p, double x, double y)
+{
+    QPainter& g = p.painter();
+    const Style& st = p.style();
+    const double top = y + p.u(4);
+    const double ground = y + p.u(37);
+    QPolygonF zigzag;
+    zigzag << QPointF(x, top) << QPointF(x, top + p.u(5));
+    const int teeth = 6;
+    const double rise = (ground - p.u(5) - (top + p.u(5))) / teeth;
+    for (int k = 0; k < teeth; ++k) {
+        zigzag << QPointF(x + (k % 2 == 0 ? p.u(9) : -p.u(9)), top + p.u(5) + rise * (k + 0.5));
+    }
+    zigzag << QPointF(x, ground - p.u(5)) << QPointF(x, ground);
+    g.setPen(p.solidPen(st.ink, p.u(st.lineWeight)));
+    g.drawPolyline(zigzag);
+    g.drawLine(QPointF(x - p.u(18), ground), QPointF(x + p.u(18), ground));
+    g.setPen(p.solidPen(st.ink, p.u(st.thinWeight)));
+    for (int k = 0; k < 5; ++k) {
+        const double hx = x - p.u(14) + p.u(8) * k;
+        g.drawLine(QPointF(hx, ground + p.u(1)), QPointF(hx - p.u(7), ground + p.u(9)));
+    }
+    return QRectF(QPointF(x - p.u(19), top), QPointF(x + p.u(19), y + p.u(symbolDepth)));
+}
+
+// A rotational spring: a spiral about the support's point of the beam line, opening outward.
+QRectF drawSpiral(Painting& p, double x, double y)
+{
+    const double inner = p.u(3);
+    const double outer = p.u(16);
+    const double turns = 1.75;
+    const int steps = 48;
+    QPainterPath spiral;
+    for (int k = 0; k <= steps; ++k) {
+        const double t = double(k) / steps;
+        const double angle = 2 * std::numbers::pi * turns * t;
+        const double r = inner + (outer - inner) * t;
+        const QPointF q(x + r * std::cos(angle), y - r * std::sin(angle));
+        if (k == 0) {
+            spiral.moveTo(q);
+        } else {
+            spiral.lineTo(q);
+        }
+    }
+    p.painter().setPen(p.solidPen(p.style().marker, p.u(p.style().thinWeight)));
+    p.painter().drawPath(spiral);
+    return QRectF(x - outer, y - outer, 2 * outer, 2 * outer);
+}
+
+// A settlement: a short arrow beside the support in the sense it settles.
+QRectF drawSettlement(Painting& p, double x, double y, bool down)
+{
+    const double ax = x + p.u(30);
+    const QPointF high(ax, y + p.u(10));
+    const QPointF low(ax, y + p.u(36));
+    p.arrow(
+        down ? high : low, down ? low : high, p.style().marker, p.u(p.style().thinWeight), p.u(9), p.u(4));
+    return QRectF(QPointF(ax - p.u(5), high.y()), QPointF(ax + p.u(5), low.y()));
+}
+
 class AnyModel {
 public:
     AnyModel(Painting& p, const Solution& s, const Options& o)
@@ -95,6 +174,8 @@ private:
     void drawLoads();
     void drawSupports();
     void drawSupport(std::size_t i, const BeamSupport& b);
+    // A part of support i that is a text, with the caller's or the default text.
+    Part supportPart(PartKind kind, std::size_t i, double value) const;
     void drawHinges();
     void drawForces();
     void drawSpans();
@@ -288,71 +369,42 @@ void AnyModel::drawSupports()
     }
 }
 
+Part AnyModel::supportPart(PartKind kind, std::size_t i, double value) const
+{
+    Part part;
+    part.kind = kind;
+    part.index = i;
+    part.x = part.to = m_s.model().supports[i].at;
+    part.value = value;
+    part.text = textOf(part);
+    return part;
+}
+
 void AnyModel::drawSupport(std::size_t i, const BeamSupport& b)
 {
     const Style& st = m_p.style();
-    QPainter& g = m_p.painter();
     const double x = m_at.px(b.at);
     const double y = beamY();
-    Part part;
-    part.kind = PartKind::Support;
-    part.index = i;
-    part.x = part.to = b.at;
     QRectF symbol;
     switch (b.kind) {
     case SupportKind::Pinned:
         m_p.support(beam::Support::Pin, x, y, 0);
         symbol = QRectF(QPointF(x - u(25), y + u(4)), QPointF(x + u(25), y + u(symbolDepth)));
         break;
-    case SupportKind::Fixed: {
-        const bool atA = b.at == 0;
-        const bool atB = b.at == m_s.length();
-        if (atA || atB) {
-            m_p.support(beam::Support::Fixed, x, y, atA ? -1 : 1);
-            symbol = atA ? QRectF(QPointF(x - u(13), y - u(38)), QPointF(x + u(2), y + u(38)))
-                         : QRectF(QPointF(x - u(2), y - u(38)), QPointF(x + u(13), y + u(38)));
+    case SupportKind::Fixed:
+        if (b.at == 0) {
+            m_p.support(beam::Support::Fixed, x, y, -1);
+            symbol = QRectF(QPointF(x - u(13), y - u(38)), QPointF(x + u(2), y + u(38)));
+        } else if (b.at == m_s.length()) {
+            m_p.support(beam::Support::Fixed, x, y, 1);
+            symbol = QRectF(QPointF(x - u(2), y - u(38)), QPointF(x + u(13), y + u(38)));
         } else {
-            // Inside the beam: the wall across the beam line, hatched on both sides below it.
-            const double top = y - u(20);
-            const double bottom = y + u(40);
-            g.setPen(m_p.solidPen(st.ink, u(3)));
-            g.drawLine(QPointF(x, top), QPointF(x, bottom));
-            g.setPen(m_p.solidPen(st.ink, u(st.thinWeight)));
-            for (double hy = y + u(8); hy < bottom; hy += u(8)) {
-                g.drawLine(QPointF(x, hy), QPointF(x - u(10), hy + u(9)));
-                g.drawLine(QPointF(x, hy), QPointF(x + u(10), hy + u(9)));
-            }
-            symbol = QRectF(QPointF(x - u(12), top), QPointF(x + u(12), y + u(symbolDepth)));
+            symbol = drawInnerWall(m_p, x, y);
         }
         break;
-    }
     case SupportKind::Spring: {
-        // A stem, a zigzag and the ground it stands on.
-        const double top = y + u(4);
-        const double ground = y + u(37);
-        QPolygonF zigzag;
-        zigzag << QPointF(x, top) << QPointF(x, top + u(5));
-        const int teeth = 6;
-        const double rise = (ground - u(5) - (top + u(5))) / teeth;
-        for (int k = 0; k < teeth; ++k) {
-            zigzag << QPointF(x + (k % 2 == 0 ? u(9) : -u(9)), top + u(5) + rise * (k + 0.5));
-        }
-        zigzag << QPointF(x, ground - u(5)) << QPointF(x, ground);
-        g.setPen(m_p.solidPen(st.ink, u(st.lineWeight)));
-        g.drawPolyline(zigzag);
-        g.drawLine(QPointF(x - u(18), ground), QPointF(x + u(18), ground));
-        g.setPen(m_p.solidPen(st.ink, u(st.thinWeight)));
-        for (int k = 0; k < 5; ++k) {
-            const double hx = x - u(14) + u(8) * k;
-            g.drawLine(QPointF(hx, ground + u(1)), QPointF(hx - u(7), ground + u(9)));
-        }
-        symbol = QRectF(QPointF(x - u(19), top), QPointF(x + u(19), y + u(symbolDepth)));
-        Part k;
-        k.kind = PartKind::Stiffness;
-        k.index = i;
-        k.x = k.to = b.at;
-        k.value = b.k;
-        k.text = textOf(k);
+        symbol = drawSpring(m_p, x, y);
+        Part k = supportPart(PartKind::Stiffness, i, b.k);
         const QString text = k.text;
         const std::size_t at = add(std::move(k), {});
         if (!text.isEmpty()) {
@@ -362,33 +414,9 @@ void AnyModel::drawSupport(std::size_t i, const BeamSupport& b)
     }
     }
     if (b.kr) {
-        // A spiral about the support's point of the beam line, opening outward.
-        const double inner = u(3);
-        const double outer = u(16);
-        const double turns = 1.75;
-        QPainterPath spiral;
-        const int steps = 48;
-        for (int k = 0; k <= steps; ++k) {
-            const double t = double(k) / steps;
-            const double angle = 2 * std::numbers::pi * turns * t;
-            const double r = inner + (outer - inner) * t;
-            const QPointF q(x + r * std::cos(angle), y - r * std::sin(angle));
-            if (k == 0) {
-                spiral.moveTo(q);
-            } else {
-                spiral.lineTo(q);
-            }
-        }
-        g.setPen(m_p.solidPen(st.marker, u(st.thinWeight)));
-        g.drawPath(spiral);
-        const QRectF spiralBox(x - outer, y - outer, 2 * outer, 2 * outer);
-        symbol |= spiralBox;
-        Part kr;
-        kr.kind = PartKind::RotationalStiffness;
-        kr.index = i;
-        kr.x = kr.to = b.at;
-        kr.value = *b.kr;
-        kr.text = textOf(kr);
+        const QRectF spiral = drawSpiral(m_p, x, y);
+        symbol |= spiral;
+        Part kr = supportPart(PartKind::RotationalStiffness, i, *b.kr);
         const QString text = kr.text;
         const std::size_t at = add(std::move(kr), {});
         if (!text.isEmpty()) {
@@ -396,36 +424,28 @@ void AnyModel::drawSupport(std::size_t i, const BeamSupport& b)
             const QRectF sized = box(text, 0, 0, Align::Left);
             const double w = sized.width();
             const double h = sized.height();
-            const double gap = u(3);
-            std::vector<QRectF> places { QRectF(spiralBox.right() + gap, y - u(5) - h, w, h),
-                QRectF(spiralBox.left() - gap - w, y - u(5) - h, w, h) };
-            for (const QRectF& place : beside(text, symbol.isEmpty() ? spiralBox : symbol)) {
+            std::vector<QRectF> places { QRectF(spiral.right() + u(3), y - u(5) - h, w, h),
+                QRectF(spiral.left() - u(3) - w, y - u(5) - h, w, h) };
+            for (const QRectF& place : beside(text, symbol)) {
                 places.push_back(place);
             }
             want(at, std::move(places), st.marker, 0);
         }
     }
-    add(std::move(part), symbol);
+    Part support;
+    support.kind = PartKind::Support;
+    support.index = i;
+    support.x = support.to = b.at;
+    add(std::move(support), symbol);
     if (b.settlement != 0) {
-        // A short arrow beside the support in the sense it settles.
-        const double ax = x + u(30);
-        const QPointF high(ax, y + u(10));
-        const QPointF low(ax, y + u(36));
-        const bool down = b.settlement > 0;
-        m_p.arrow(down ? high : low, down ? low : high, st.marker, u(st.thinWeight), u(9), u(4));
-        Part settles;
-        settles.kind = PartKind::Settlement;
-        settles.index = i;
-        settles.x = settles.to = b.at;
-        settles.value = b.settlement;
-        settles.text = textOf(settles);
+        const QRectF arrow = drawSettlement(m_p, x, y, b.settlement > 0);
+        Part settles = supportPart(PartKind::Settlement, i, b.settlement);
         const QString text = settles.text;
-        const QRectF arrowBox(QPointF(ax - u(5), high.y()), QPointF(ax + u(5), low.y()));
-        const std::size_t at = add(std::move(settles), arrowBox);
+        const std::size_t at = add(std::move(settles), arrow);
         if (!text.isEmpty()) {
             const QRectF sized = box(text, 0, 0, Align::Left);
-            const QRectF right(arrowBox.right() + u(3), arrowBox.center().y() - sized.height() / 2,
-                sized.width(), sized.height());
+            const QRectF right(
+                arrow.right() + u(3), arrow.center().y() - sized.height() / 2, sized.width(), sized.height());
             want(at, { right, right.translated(0, sized.height()), right.translated(0, -sized.height()) },
                 st.marker, 0);
         }
