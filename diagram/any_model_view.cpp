@@ -126,6 +126,34 @@ QRectF drawSettlement(Painting& p, double x, double y, bool down)
     return QRectF(QPointF(ax - p.u(5), high.y()), QPointF(ax + p.u(5), low.y()));
 }
 
+// A support's couple on the beam: an arc over it with its head in the couple's sense; at an
+// end (end -1 at A, +1 at B, 0 inside) over the span only, clear of the wall and the letter.
+// The room it takes.
+QRectF drawSupportCouple(Painting& p, double x, double y, int end, bool counterClockwise)
+{
+    const double radius = p.u(24);
+    const QRectF circle(x - radius, y - radius, 2 * radius, 2 * radius);
+    // Qt's angles turn counter-clockwise on the screen.
+    const double lowest = 25;
+    const double startDeg = end > 0 ? 70 : lowest;
+    const double sweepDeg = end != 0 ? 85 : 130;
+    QPainterPath arc;
+    arc.arcMoveTo(circle, startDeg);
+    arc.arcTo(circle, startDeg, sweepDeg);
+    p.painter().setPen(p.solidPen(p.style().reaction, p.u(p.style().lineWeight)));
+    p.painter().drawPath(arc);
+    const double endDeg = counterClockwise ? startDeg + sweepDeg : startDeg;
+    const double t = endDeg * std::numbers::pi / 180;
+    const QPointF tip(x + radius * std::cos(t), y - radius * std::sin(t));
+    const QPointF tangent(-std::sin(t), -std::cos(t));
+    const QPointF along = counterClockwise ? tangent : -tangent;
+    p.arrowHead(tip + along * p.u(3), along, p.style().reaction, p.u(12), p.u(6));
+    const double left = end < 0 ? x - p.u(6) : x - radius - p.u(4);
+    const double right = end > 0 ? x + p.u(6) : x + radius + p.u(4);
+    return QRectF(QPointF(left, y - radius - p.u(6)),
+        QPointF(right, y - radius * std::sin(lowest * std::numbers::pi / 180)));
+}
+
 class AnyModel {
 public:
     AnyModel(Painting& p, const Solution& s, const Options& o)
@@ -488,12 +516,7 @@ void AnyModel::drawForces()
             const QPointF far(x, beamY() + u(arrowFar));
             const bool up = r.force > 0;
             m_p.arrow(up ? far : near, up ? near : far, st.reaction, u(st.lineWeight), u(14), u(6));
-            Part force;
-            force.kind = PartKind::Force;
-            force.index = i;
-            force.x = force.to = r.at;
-            force.value = r.force;
-            force.text = textOf(force);
+            Part force = supportPart(PartKind::Force, i, r.force);
             const QString text = force.text;
             const QRectF arrowBox(QPointF(x - u(7), near.y()), QPointF(x + u(7), far.y()));
             const std::size_t at = add(std::move(force), arrowBox);
@@ -521,42 +544,13 @@ void AnyModel::drawForces()
         const BeamSupport& b = m_s.model().supports[i];
         const bool takesCouple = b.kind == SupportKind::Fixed || b.kr.has_value();
         if (takesCouple && std::abs(r.couple) > 1e-9 * coupleScale) {
-            QPainter& g = m_p.painter();
-            const double radius = u(24);
-            const QRectF circle(x - radius, beamY() - radius, 2 * radius, 2 * radius);
-            // Over the beam; at an end over the span only, clear of the wall and the letter.
-            const bool atA = r.at == 0;
-            const bool atB = r.at == m_s.length();
-            const double startDeg = atB ? 70 : 25;
-            const double sweepDeg = atA || atB ? 85 : 130;
-            QPainterPath arc;
-            arc.arcMoveTo(circle, startDeg);
-            arc.arcTo(circle, startDeg, sweepDeg);
-            g.setPen(m_p.solidPen(st.reaction, u(st.lineWeight)));
-            g.drawPath(arc);
-            const bool ccw = r.couple > 0;
-            const double endDeg = ccw ? startDeg + sweepDeg : startDeg;
-            const double t = endDeg * std::numbers::pi / 180;
-            const QPointF tip(x + radius * std::cos(t), beamY() - radius * std::sin(t));
-            const QPointF tangent(-std::sin(t), -std::cos(t));
-            const QPointF along = ccw ? tangent : -tangent;
-            m_p.arrowHead(tip + along * u(3), along, st.reaction, u(12), u(6));
-            Part couple;
-            couple.kind = PartKind::Couple;
-            couple.index = i;
-            couple.x = couple.to = r.at;
-            couple.value = r.couple;
-            couple.text = textOf(couple);
+            const QRectF arcBox = drawSupportCouple(m_p, x, beamY(),
+                r.at == 0                  ? -1
+                    : r.at == m_s.length() ? 1
+                                           : 0,
+                r.couple > 0);
+            Part couple = supportPart(PartKind::Couple, i, r.couple);
             const QString text = couple.text;
-            const double low = beamY() - radius * std::sin(25 * std::numbers::pi / 180);
-            const QRectF arcBox(QPointF(atB   ? x - radius - u(4)
-                                        : atA ? x - u(6)
-                                              : x - radius - u(4),
-                                    beamY() - radius - u(6)),
-                QPointF(atA   ? x + radius + u(4)
-                        : atB ? x + u(6)
-                              : x + radius + u(4),
-                    low));
             const std::size_t at = add(std::move(couple), arcBox);
             if (!text.isEmpty()) {
                 want(at, around(text, arcBox), st.reaction, 1);
