@@ -544,11 +544,13 @@ void AnyModel::drawForces()
         const BeamSupport& b = m_s.model().supports[i];
         const bool takesCouple = b.kind == SupportKind::Fixed || b.kr.has_value();
         if (takesCouple && std::abs(r.couple) > 1e-9 * coupleScale) {
-            const QRectF arcBox = drawSupportCouple(m_p, x, beamY(),
-                r.at == 0                  ? -1
-                    : r.at == m_s.length() ? 1
-                                           : 0,
-                r.couple > 0);
+            int end = 0;
+            if (r.at == 0) {
+                end = -1;
+            } else if (r.at == m_s.length()) {
+                end = 1;
+            }
+            const QRectF arcBox = drawSupportCouple(m_p, x, beamY(), end, r.couple > 0);
             Part couple = supportPart(PartKind::Couple, i, r.couple);
             const QString text = couple.text;
             const std::size_t at = add(std::move(couple), arcBox);
