@@ -1,8 +1,11 @@
 // Solving one beam and drawing its full set (the model and the shear, moment and deflection
 // diagrams) into an image of 1280 by 720, as four quarters and as four whole images, on the
-// offscreen platform. The figure to watch is the median of the repetitions.
+// offscreen platform; and the four views of a ten-span beam under fifty loads stacked in an
+// image of 1920 by 1080 with each span labelled, as the window shows them, beside the two-end
+// beam drawn the same way. The figure to watch is the median of the repetitions.
 #include "beam/beam.h"
 #include "diagram/diagram.h"
+#include "tools/any_beam_cases.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -64,6 +67,46 @@ BENCHMARK(solveAndDrawWholeImages)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
+
+// The four views one above the other in a 1920 by 1080 image, each span labelled.
+void drawStacked(benchmark::State& state, const beam::Solution& s)
+{
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    diagram::Options options;
+    options.style = diagram::Style::forSize(QSizeF(1920, 270));
+    options.spanLabels = true;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        for (int i = 0; i < 4; ++i) {
+            benchmark::DoNotOptimize(
+                diagram::draw(painter, QRectF(0, i * 270, 1920, 270), s, fullSet[i], options));
+        }
+        painter.end();
+        benchmark::ClobberMemory();
+    }
+}
+
+void drawTenSpansStacked(benchmark::State& state)
+{
+    drawStacked(state, beam::Solution(pictures::tenSpansFiftyLoads()));
+}
+BENCHMARK(drawTenSpansStacked)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The baseline beside it: the propped cantilever of the cases above, drawn the same way.
+void drawTwoEndStacked(benchmark::State& state)
+{
+    drawStacked(state, solve());
+}
+BENCHMARK(drawTwoEndStacked)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void solveTenSpans(benchmark::State& state)
+{
+    const beam::BeamModel model = pictures::tenSpansFiftyLoads();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(beam::Solution(model));
+    }
+}
+BENCHMARK(solveTenSpans)->Repetitions(15)->ReportAggregatesOnly(true);
 
 void solveOnly(benchmark::State& state)
 {

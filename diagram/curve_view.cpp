@@ -154,7 +154,8 @@ void strokeCurve(Painting& p, const QPolygonF& curve, const ViewLook& look)
 // The candidate places of a label's box around its anchor: away from the base line first,
 // then beside the point, then towards the base line. The two sides of a jump keep to their
 // own side of it.
-std::vector<QRectF> candidatePlaces(const Painting& p, const Frame& f, const Label& l, QSizeF box)
+std::vector<QRectF> candidatePlaces(
+    const Painting& p, const Frame& f, const Label& l, QSizeF box, bool moreRows)
 {
     const double gap = p.u(10);
     const QPointF a = l.anchor;
@@ -168,16 +169,49 @@ std::vector<QRectF> candidatePlaces(const Painting& p, const Frame& f, const Lab
     const double centre = a.x() - w / 2;
     const double left = a.x() - gap / 2 - w;
     const double right = a.x() + gap / 2;
-    const bool atJump = (l.kind == LabelKind::Jump || l.kind == LabelKind::ValueAtX) && l.x == l.to
-        && a.x() > f.plot().left() && a.x() < f.plot().right();
+    // At a support inside the beam (labelled only with each span's labels) the shear jumps too.
+    const bool atJump =
+        (l.kind == LabelKind::Jump || l.kind == LabelKind::ValueAtX || l.kind == LabelKind::Support)
+        && l.x == l.to && a.x() > f.plot().left() && a.x() < f.plot().right();
     if (atJump && l.side == Side::Left) {
         return { outward(left), levelLeft, inward(left), outward(centre), levelRight, inward(centre) };
     }
     if (atJump && l.side == Side::Right) {
         return { outward(right), levelRight, inward(right), outward(centre), levelLeft, inward(centre) };
     }
-    return { outward(centre), outward(left), outward(right), levelLeft, levelRight, inward(centre),
-        inward(left), inward(right) };
+    std::vector<QRectF> places { outward(centre), outward(left), outward(right), levelLeft, levelRight,
+        inward(centre), inward(left), inward(right) };
+    if (moreRows) {
+        // A row further out, over a neighbour that took the nearer one.
+        const double further = up ? -h : h;
+        for (const double left : { centre, left, right }) {
+            places.push_back(outward(left).translated(0, further));
+        }
+    }
+    return places;
+}
+
+// The size of the labels' text where each span's labels are wanted: small enough that the
+// larger extreme of the narrowest span fits over it, but never below a legible size.
+double spanLabelScale(
+    const Painting& p, const Frame& f, const beam::Solution& s, const std::vector<Label>& labels)
+{
+    double scale = 1;
+    const auto& spans = s.spans();
+    for (const Label& l : labels) {
+        if (!l.span || !l.largest || *l.span >= spans.size()) {
+            continue;
+        }
+        const beam::Span& span = spans[*l.span];
+        const double room = 0.8 * (f.px(span.to) - f.px(span.from));
+        const double width = p.textWidth(l.text, TextSize::Marker);
+        if (width > 0 && room > 0) {
+            scale = std::min(scale, room / width);
+        }
+    }
+    const double normal = p.u(p.style().markerSize);
+    const double legible = std::min(normal, std::max(10.0, 0.6 * normal));
+    return std::max(scale, legible / normal);
 }
 
 QColor labelColour(const Style& s, LabelKind kind)
@@ -324,7 +358,7 @@ Drawn drawDiagram(Painting& p, const Solution& s, View view, const Options& o)
         p.painter().drawLine(QPointF(p.beamLeft(), f.base()), QPointF(p.beamRight(), f.base()));
         p.text(look.symbol + " = 0 along the whole beam", (p.beamLeft() + p.beamRight()) / 2,
             f.base() - p.u(18), Align::Centre, TextSize::Note, p.style().dim);
-        return { f, {} };
+        return { f, {}, {} };
     }
 
     const std::vector<Sample> samples = sampleCurve(s, q, f, p.u(3));
@@ -341,11 +375,33 @@ Drawn drawDiagram(Painting& p, const Solution& s, View view, const Options& o)
     for (const QRectF& box : obstacles) {
         placement.addObstacle(box);
     }
+    // Where each span is labelled the labels may take a smaller text, and keep off the base line
+    // and its end ticks.
+    Style labelStyle = p.style();
+    if (o.spanLabels) {
+        labelStyle.markerSize *= spanLabelScale(p, f, s, labels);
+        const double half = p.u(p.style().thinWeight) / 2 + p.u(1);
+        placement.addObstacle(
+            QRectF(QPointF(p.beamLeft(), f.base() - half), QPointF(p.beamRight(), f.base() + half)));
+        for (const double column : { p.beamLeft(), p.beamRight() }) {
+            placement.addObstacle(
+                QRectF(QPointF(column - half, f.base() - p.u(8)), QPointF(column + half, f.base() + p.u(8))));
+        }
+    }
+    Painting lp(p.painter(), p.area(), labelStyle);
     placement.addPointsToAvoid(pointsAlong(curve, p.u(3)));
     for (Label& l : labels) {
         l.anchor = f.at((l.x + l.to) / 2, l.value);
-        const QSizeF size = p.textBox(l.text, 0, 0, Align::Left, TextSize::Marker).size();
-        l.box = placement.place(candidatePlaces(p, f, l, size));
+        const QSizeF size = lp.textBox(l.text, 0, 0, Align::Left, TextSize::Marker).size();
+        // Among many labels the values at the supports and jumps keep off the curve or go.
+        const bool mayCover = !o.spanLabels || l.kind == LabelKind::Extreme || l.kind == LabelKind::ValueAtX;
+        l.box = placement.place(candidatePlaces(p, f, l, size, o.spanLabels), mayCover);
+        if (o.spanLabels && l.shown() && l.x == l.to
+            && (l.kind == LabelKind::Extreme || l.kind == LabelKind::ValueAtX)) {
+            // Its marker's dot, for the labels after it to keep off.
+            const double r = p.u(7);
+            placement.addObstacle(QRectF(l.anchor.x() - r, l.anchor.y() - r, 2 * r, 2 * r));
+        }
     }
     for (const Label& l : labels) {
         if (l.shown()) {
@@ -357,10 +413,10 @@ Drawn drawDiagram(Painting& p, const Solution& s, View view, const Options& o)
     }
     for (const Label& l : labels) {
         if (l.shown()) {
-            p.textIn(l.text, l.box, TextSize::Marker, labelColour(p.style(), l.kind));
+            lp.textIn(l.text, l.box, TextSize::Marker, labelColour(p.style(), l.kind));
         }
     }
-    return { f, labels };
+    return { f, labels, {} };
 }
 
 void drawEmptyDiagram(Painting& p, View view, const QString& hint, const Options& options)

@@ -3,6 +3,9 @@
 #include "diagram/painting.h"
 #include "diagram/views.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace diagram {
 
 namespace {
@@ -40,12 +43,49 @@ Drawn draw(
     Painting p(painter, area, options.style);
     Drawn drawn;
     if (view == View::Model) {
-        drawn.frame = drawModel(p, solution, options);
+        drawn = drawModel(p, solution, options);
     } else {
         drawn = drawDiagram(p, solution, view, options);
     }
     painter.restore();
     return drawn;
+}
+
+std::optional<Reading> readingAt(const Frame& frame, const beam::Solution& s, QPointF point, double snap)
+{
+    const QRectF& plot = frame.plot();
+    if (!(plot.width() > 0) || point.x() < plot.left() - snap || point.x() > plot.right() + snap) {
+        return std::nullopt;
+    }
+    double x = std::clamp(frame.xAt(point.x()), 0.0, s.length());
+    // The nearest place where pieces meet, if it lies within snap.
+    double nearest = snap;
+    const auto consider = [&](double at) {
+        const double distance = std::abs(frame.px(at) - point.x());
+        if (distance <= nearest) {
+            nearest = distance;
+            x = at;
+        }
+    };
+    const auto& pieces = s.pieces();
+    for (const beam::Piece& piece : pieces) {
+        consider(piece.from);
+    }
+    if (!pieces.empty()) {
+        consider(pieces.back().to);
+    }
+    using beam::Quantity;
+    using beam::Side;
+    Reading r;
+    r.x = x;
+    r.shearLeft = s.value(Quantity::Shear, x, Side::Left);
+    r.shearRight = s.value(Quantity::Shear, x, Side::Right);
+    r.momentLeft = s.value(Quantity::Moment, x, Side::Left);
+    r.momentRight = s.value(Quantity::Moment, x, Side::Right);
+    r.slopeLeft = s.value(Quantity::Slope, x, Side::Left);
+    r.slopeRight = s.value(Quantity::Slope, x, Side::Right);
+    r.deflection = s.value(Quantity::Deflection, x);
+    return r;
 }
 
 void drawEmpty(QPainter& painter, const QRectF& area, View view, const QString& hint, const Options& options)

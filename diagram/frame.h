@@ -17,7 +17,10 @@ public:
     const QRectF& plot() const { return m_plot; }
     bool flat() const { return m_scale == 0; }
     double base() const { return m_base; } // the line of the value zero
+    double length() const { return m_length; }
     double px(double x) const { return m_plot.left() + x / m_length * m_plot.width(); }
+    // The place from A under a column; outside [0, length] beyond the beam's ends.
+    double xAt(double column) const { return (column - m_plot.left()) / m_plot.width() * m_length; }
     double py(double value) const { return m_base - m_sign * value * m_scale; }
     QPointF at(double x, double value) const { return { px(x), py(value) }; }
     // The height of a value above the base line, negative below.

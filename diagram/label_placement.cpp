@@ -19,9 +19,12 @@ void LabelPlacement::addPointsToAvoid(const std::vector<QPointF>& points)
     m_avoid.insert(m_avoid.end(), points.begin(), points.end());
 }
 
-QRectF LabelPlacement::place(const std::vector<QRectF>& candidates)
+QRectF LabelPlacement::place(const std::vector<QRectF>& candidates, bool mayCoverPoints)
 {
     for (bool avoidPoints : { true, false }) {
+        if (!avoidPoints && !mayCoverPoints) {
+            break;
+        }
         for (QRectF box : candidates) {
             if (box.left() < m_room.left()) {
                 box.moveLeft(m_room.left());

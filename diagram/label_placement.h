@@ -18,8 +18,9 @@ public:
     void addObstacle(const QRectF& box);
     void addPointsToAvoid(const std::vector<QPointF>& points);
     // The place taken, or an empty rectangle when no candidate fits. A candidate that sticks
-    // out of the room sideways is moved in first.
-    QRectF place(const std::vector<QRectF>& candidates);
+    // out of the room sideways is moved in first. A box that may not cover the points to avoid
+    // is left out rather than put on them.
+    QRectF place(const std::vector<QRectF>& candidates, bool mayCoverPoints = true);
 
 private:
     QRectF m_room;

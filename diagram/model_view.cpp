@@ -2,14 +2,12 @@
 // the reactions, the lengths between the load places and the section x.
 
 #include "diagram/label_placement.h"
+#include "diagram/model_parts.h"
 #include "diagram/number_text.h"
 #include "diagram/views.h"
 
-#include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace diagram {
 
@@ -24,136 +22,28 @@ QString nameOr(const std::vector<QString>& names, std::size_t i, const QString& 
     return i < names.size() && !names[i].isEmpty() ? names[i] : number;
 }
 
-class ModelLayout {
-public:
-    ModelLayout(Painting& p, const Solution& s)
-        : m_p(p)
-        , m_s(s)
-    {
-    }
-    double px(double x) const
-    {
-        return m_p.beamLeft() + x / m_s.length() * (m_p.beamRight() - m_p.beamLeft());
-    }
-    double beamY() const { return m_p.area().center().y(); }
-    double top() const { return m_p.area().top(); }
-    double bottom() const { return m_p.area().bottom(); }
-    double beamTop() const { return beamY() - m_p.u(5); }
-
-private:
-    Painting& m_p;
-    const Solution& m_s;
-};
-
-void drawBeam(Painting& p, double beamY)
+// The supports of the two-end beam at its ends, as parts of the drawing.
+void addEndSupports(const Painting& p, const ModelLayout& at, const Solution& s, std::vector<Part>& parts)
 {
-    QPainter& g = p.painter();
-    g.setPen(Qt::NoPen);
-    g.setBrush(p.style().ink);
-    g.drawRect(QRectF(p.beamLeft(), beamY - p.u(4), p.beamRight() - p.beamLeft(), p.u(8)));
-    g.setBrush(Qt::NoBrush);
-}
-
-// Returns the box of its text, for the load names to keep clear of.
-QRectF drawSection(Painting& p, const ModelLayout& at, const Solution& s, const Options& o)
-{
-    if (!o.section || !(*o.section >= 0 && *o.section <= s.length())) {
-        return {};
+    const auto& supports = s.model().supports;
+    for (std::size_t i = 0; i < supports.size(); ++i) {
+        const double x = at.px(supports[i].at);
+        const bool fixed = supports[i].kind == beam::SupportKind::Fixed;
+        Part part;
+        part.kind = PartKind::Support;
+        part.index = i;
+        part.x = part.to = supports[i].at;
+        part.symbol = fixed
+            ? QRectF(QPointF(x - p.u(13), at.beamY() - p.u(38)), QPointF(x + p.u(13), at.beamY() + p.u(38)))
+            : QRectF(QPointF(x - p.u(25), at.beamY() + p.u(4)), QPointF(x + p.u(25), at.beamY() + p.u(46)));
+        parts.push_back(part);
     }
-    const Style& st = p.style();
-    const double section = at.px(*o.section);
-    const double origin = o.sectionFromB ? p.beamRight() : p.beamLeft();
-    p.dashedLine(QPointF(section, at.top() + p.u(28)), QPointF(section, at.beamY() + p.u(26)), st.dim, 4, 3);
-    p.extensionLine(origin, at.top() + p.u(28), at.beamY() - p.u(40));
-    const double y = at.top() + p.u(40);
-    if (section != origin) {
-        p.dimensionLine(std::min(origin, section), std::max(origin, section), y);
-    }
-    const double distance = o.sectionFromB ? s.length() - *o.section : *o.section;
-    const QString symbol =
-        o.names.section.isEmpty() ? "x = " + numberText(distance, s.length()) : o.names.section;
-    const QString& note = o.names.sectionNote;
-    const double width = p.textWidth(symbol, TextSize::Label) + p.textWidth(note, TextSize::Note);
-    const double left = (origin + section) / 2 - width / 2;
-    QRectF box = p.text(symbol, left, y - p.u(8), Align::Left, TextSize::Label, st.ink);
-    if (!note.isEmpty()) {
-        box |= p.text(note, left + p.textWidth(symbol, TextSize::Label), y - p.u(8), Align::Left,
-            TextSize::Note, st.dim);
-    }
-    return box;
-}
-
-// The room a load symbol takes and the box where its name goes first.
-struct LoadDrawn {
-    QRectF symbol;
-    QRectF name;
-};
-
-LoadDrawn drawPointLoad(Painting& p, const ModelLayout& at, double x, bool down, const QString& name)
-{
-    const QColor& colour = p.style().load;
-    const QPointF high(at.px(x), at.beamY() - p.u(80));
-    const QPointF low(at.px(x), at.beamTop());
-    p.arrow(down ? high : low, down ? low : high, colour, p.u(3), p.u(16), p.u(7));
-    return { QRectF(QPointF(high.x() - p.u(7), high.y()), QPointF(low.x() + p.u(7), low.y())),
-        p.textBox(name, at.px(x) + p.u(10), at.beamY() - p.u(58), Align::Left, TextSize::Label) };
-}
-
-LoadDrawn drawUniformLoad(
-    Painting& p, const ModelLayout& at, double from, double to, bool down, const QString& name)
-{
-    const QColor& colour = p.style().load;
-    const double x1 = at.px(from);
-    const double x2 = at.px(to);
-    const double rowTop = at.beamY() - p.u(50);
-    p.painter().setPen(p.solidPen(colour, p.u(p.style().lineWeight)));
-    p.painter().drawLine(QPointF(x1, rowTop), QPointF(x2, rowTop));
-    const int gaps = std::max(2, static_cast<int>(std::lround((x2 - x1) / p.u(26))));
-    for (int i = 0; i <= gaps; ++i) {
-        const double x = x1 + (x2 - x1) * i / gaps;
-        const QPointF row(x, rowTop);
-        const QPointF beam(x, at.beamTop());
-        p.arrow(down ? row : beam, down ? beam : row, colour, p.u(p.style().thinWeight), p.u(11), p.u(5));
-    }
-    return { QRectF(QPointF(x1 - p.u(5), rowTop - p.u(2)), QPointF(x2 + p.u(5), at.beamTop())),
-        p.textBox(name, (x1 + x2) / 2, rowTop - p.u(10), Align::Centre, TextSize::Label) };
-}
-
-LoadDrawn drawCouple(Painting& p, const ModelLayout& at, double x, bool counterClockwise, const QString& name)
-{
-    const QColor& colour = p.style().load;
-    QPainter& g = p.painter();
-    const double cx = at.px(x);
-    const double cy = at.beamY();
-    const double r = p.u(30);
-    const QRectF box(cx - r, cy - r, 2 * r, 2 * r);
-    // The arc opens downward; Qt's angles turn counter-clockwise on the screen.
-    const double startDeg = -35;
-    const double sweepDeg = 250;
-    QPainterPath arc;
-    arc.arcMoveTo(box, startDeg);
-    arc.arcTo(box, startDeg, sweepDeg);
-    g.setPen(p.solidPen(colour, p.u(3)));
-    g.drawPath(arc);
-    const double endDeg = counterClockwise ? startDeg + sweepDeg : startDeg;
-    const double t = endDeg * std::numbers::pi / 180;
-    const QPointF tip(cx + r * std::cos(t), cy - r * std::sin(t));
-    // Tangent of the counter-clockwise turn, in screen coordinates (y down).
-    const QPointF ccw(-std::sin(t), -std::cos(t));
-    const QPointF along = counterClockwise ? ccw : -ccw;
-    p.arrowHead(tip + along * p.u(4), along, colour, p.u(15), p.u(7));
-    g.setPen(Qt::NoPen);
-    g.setBrush(colour);
-    g.drawEllipse(QPointF(cx, cy), p.u(5), p.u(5));
-    g.setBrush(Qt::NoBrush);
-    return { box.adjusted(-p.u(4), -p.u(4), p.u(4), p.u(4)),
-        p.textBox(name, cx, cy - r - p.u(10), Align::Centre, TextSize::Label) };
 }
 
 // The loads with their names (by default their magnitudes; the symbols show the sense). A name
 // that would run into a symbol or a name drawn before it moves up a row or aside.
-void drawLoads(
-    Painting& p, const ModelLayout& at, const Solution& s, const Options& o, const QRectF& sectionText)
+void drawLoads(Painting& p, const ModelLayout& at, const Solution& s, const Options& o,
+    const QRectF& sectionText, std::vector<Part>& parts)
 {
     LabelPlacement names(p.area());
     if (!sectionText.isEmpty()) {
@@ -171,19 +61,30 @@ void drawLoads(
             drawn = drawPointLoad(p, at, load.start, positive, name);
             break;
         case LoadKind::Uniform:
-        case LoadKind::Linear: // drawn as a band for now, with its value at the start
             if (!(load.end > load.start)) {
                 continue;
             }
             drawn = drawUniformLoad(p, at, load.start, load.end, positive, name);
             break;
+        case LoadKind::Linear: // drawn by any beam's model, which shows its shape
+            continue;
         case LoadKind::Couple:
             drawn = drawCouple(p, at, load.start, positive, name);
             break;
         }
         names.addObstacle(drawn.symbol);
         wanted.emplace_back(name, drawn.name);
+        Part part;
+        part.kind = PartKind::Load;
+        part.index = i;
+        part.x = load.start;
+        part.to = load.end;
+        part.value = load.value;
+        part.text = name;
+        part.symbol = drawn.symbol;
+        parts.push_back(part);
     }
+    std::size_t next = parts.size() - wanted.size();
     for (const auto& [name, box] : wanted) {
         std::vector<QRectF> places { box };
         for (int row = 1; row <= 3; ++row) {
@@ -192,6 +93,7 @@ void drawLoads(
         places.push_back(box.translated(box.width(), 0));
         places.push_back(box.translated(-box.width(), 0));
         const QRectF placed = names.place(places);
+        parts[next++].box = placed.isEmpty() ? box : placed;
         p.textIn(name, placed.isEmpty() ? box : placed, TextSize::Label, p.style().load);
     }
 }
@@ -249,19 +151,37 @@ void drawLengths(Painting& p, const ModelLayout& at, const Solution& s, const Op
 
 } // namespace
 
-Frame drawModel(Painting& p, const Solution& s, const Options& options)
+bool showsAsTwoEndBeam(const Solution& s)
 {
+    const beam::BeamModel& m = s.model();
+    const bool linear = std::any_of(
+        m.loads.begin(), m.loads.end(), [](const beam::Load& l) { return l.kind == LoadKind::Linear; });
+    return !linear && m.hinges.empty()
+        && std::all_of(m.supports.begin(), m.supports.end(), [&](const beam::BeamSupport& b) {
+               return (b.at == 0 || b.at == s.length()) && b.kind != beam::SupportKind::Spring && !b.kr
+                   && b.settlement == 0;
+           });
+}
+
+Drawn drawModel(Painting& p, const Solution& s, const Options& options)
+{
+    if (options.anyBeam || !showsAsTwoEndBeam(s)) {
+        return drawAnyModel(p, s, options);
+    }
     const ModelLayout at(p, s);
+    Drawn drawn;
     const QRectF sectionText = drawSection(p, at, s, options);
     drawBeam(p, at.beamY());
     p.support(s.beam().a, p.beamLeft(), at.beamY(), -1);
     p.support(s.beam().b, p.beamRight(), at.beamY(), +1);
+    addEndSupports(p, at, s, drawn.parts);
     p.endLetters(at.beamY());
-    drawLoads(p, at, s, options, sectionText);
+    drawLoads(p, at, s, options, sectionText, drawn.parts);
     drawReactions(p, at, s, options);
     drawLengths(p, at, s, options);
     const QRectF line(QPointF(p.beamLeft(), at.beamY()), QPointF(p.beamRight(), at.beamY()));
-    return Frame(line, s.length(), 0, 0, false);
+    drawn.frame = Frame(line, s.length(), 0, 0, false);
+    return drawn;
 }
 
 void drawEmptyModel(Painting& p, const QString& hint)

@@ -16,6 +16,8 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace diagram {
 
@@ -33,8 +35,11 @@ public:
 
     // The beam runs between the same two columns in the model and in every diagram of the
     // same area, so that they line up when shown one above the other.
-    double beamLeft() const { return m_area.left() + u(60); }
-    double beamRight() const { return m_area.right() - u(60); }
+    double beamLeft() const { return m_columns ? m_columns->first : m_area.left() + u(60); }
+    double beamRight() const { return m_columns ? m_columns->second : m_area.right() - u(60); }
+    // Puts the beam between these columns instead: a drawing in a finer style that lines up
+    // with the others of its area.
+    void setColumns(double left, double right) { m_columns.emplace(left, right); }
 
     QPen solidPen(const QColor& colour, double width) const;
     double textWidth(const QString& text, TextSize size) const;
@@ -70,6 +75,7 @@ private:
     const Style& m_style;
     std::array<QFont, 3> m_fonts;
     std::array<QFontMetricsF, 3> m_metrics;
+    std::optional<std::pair<double, double>> m_columns;
 };
 
 } // namespace diagram
