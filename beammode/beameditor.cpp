@@ -5,7 +5,9 @@
 #include "request/numberparse.h"
 
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QGridLayout>
+#include <QResizeEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
@@ -229,7 +231,10 @@ BeamEditor::BeamEditor(QWidget* parent)
     : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
-    auto* columns = new QHBoxLayout;
+    // The spans beside the loads where there is room, above them otherwise
+    // (resizeEvent).
+    auto* columns = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_columns = columns;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     columns->addLayout(left, 1);
@@ -237,12 +242,12 @@ BeamEditor::BeamEditor(QWidget* parent)
     outer->addLayout(columns, 1);
 
     auto* spansBox = new QGroupBox(tr("Spans and supports"), this);
-    left->addWidget(spansBox, 0);
+    left->addWidget(spansBox, 1);
     buildSpans(spansBox);
     auto* stiffnessBox = new QGroupBox(tr("Stiffness"), this);
     left->addWidget(stiffnessBox, 0);
+    stiffnessBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     buildStiffness(stiffnessBox);
-    left->addStretch(1);
 
     auto* loadsBox = new QGroupBox(tr("Loads"), this);
     right->addWidget(loadsBox, 1);
@@ -1321,6 +1326,16 @@ void BeamEditor::check()
 void BeamEditor::setStatus(const QString& sentence)
 {
     static_cast<StatusLine*>(m_status)->setSentence(sentence);
+}
+
+void BeamEditor::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QBoxLayout::Direction wanted =
+        width() >= sideBySideWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_columns != nullptr && m_columns->direction() != wanted) {
+        m_columns->setDirection(wanted);
+    }
 }
 
 } // namespace beammode

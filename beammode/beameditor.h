@@ -19,7 +19,9 @@
 #include <optional>
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
+class QResizeEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -59,11 +61,18 @@ public:
     // be read, or the request layer's refusal); empty when the beam builds.
     QString problem() const { return m_problem; }
 
+    // Below this width the loads stand under the spans rather than beside.
+    static constexpr int sideBySideWidth = 900;
+
 signals:
     // Every edit, and a beam or units set from outside.
     void changed();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    QBoxLayout* m_columns = nullptr;
     void buildSpans(QWidget* parent);
     void buildStiffness(QWidget* parent);
     void buildLoads(QWidget* parent);

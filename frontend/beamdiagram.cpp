@@ -94,6 +94,53 @@ QString BeamDiagramView::labelText(const diagram::Label& label) const
     return text;
 }
 
+QString BeamDiagramView::partText(const diagram::Part& part) const
+{
+    const request::Analysis& a = *analysis_;
+    const request::DisplayUnits& u = a.model.units;
+    QString text = diagram::defaultPartText(part, a.solution);
+    if (text.isEmpty()) {
+        return text;
+    }
+    const auto with = [&text](const QString& unit) {
+        return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+    };
+    const auto per = [](const QString& a, const QString& b) {
+        return a.isEmpty() ? QString() : a + QLatin1Char('/') + b;
+    };
+    switch (part.kind) {
+    case diagram::PartKind::Force:
+        return with(u.force);
+    case diagram::PartKind::Couple:
+        return with(u.moment);
+    case diagram::PartKind::Stiffness:
+        return with(per(u.force, u.length));
+    case diagram::PartKind::RotationalStiffness:
+        return with(per(u.moment, u.slope));
+    case diagram::PartKind::Settlement:
+        // Kept in the length unit; typed and shown in the deflection unit.
+        return QStringLiteral("\u03b4 = ")
+            + diagram::numberText(
+                part.value * a.model.deflectionPerLength, std::abs(part.value * a.model.deflectionPerLength))
+            + (u.deflection.isEmpty() ? QString() : QLatin1Char(' ') + u.deflection);
+    case diagram::PartKind::Load: {
+        const std::vector<beam::Load>& loads = a.solution.loads();
+        if (part.index >= loads.size()) {
+            return text;
+        }
+        const beam::Load& load = loads[part.index];
+        return with(load.kind == beam::LoadKind::Point ? u.force
+                : load.kind == beam::LoadKind::Couple  ? u.moment
+                                                       : per(u.force, u.length));
+    }
+    case diagram::PartKind::Support:
+    case diagram::PartKind::Hinge:
+    case diagram::PartKind::Span:
+        break;
+    }
+    return text;
+}
+
 BeamDiagramView::Drawn BeamDiagramView::draw(QPainter& painter, const QRectF& rect) const
 {
     Drawn out;
@@ -107,6 +154,9 @@ BeamDiagramView::Drawn BeamDiagramView::draw(QPainter& painter, const QRectF& re
     diagram::Options o;
     o.style = diagram::Style::forSize(out.areas[0].size());
     o.labelText = [this](const diagram::Label& l) { return labelText(l); };
+    o.anyBeam = true;
+    o.spanLabels = true;
+    o.partText = [this](const diagram::Part& part) { return partText(part); };
     for (std::size_t i = 0; i < out.areas.size(); ++i) {
         const diagram::Drawn drawn = diagram::draw(painter, out.areas[i], analysis_->solution, views[i], o);
         out.labels.insert(out.labels.end(), drawn.labels.begin(), drawn.labels.end());
@@ -177,15 +227,23 @@ void BeamDiagramView::mouseMoveEvent(QMouseEvent* event)
             return text;
         };
         const QString& length = a.model.units.length;
-        const double left = s.shear(x, beam::Side::Left);
-        const double right = s.shear(x, beam::Side::Right);
-        const QString shear = left == right || x == 0 || x == s.length()
-            ? sized(View::Shear, right)
-            : tr("%1 | %2").arg(sized(View::Shear, left), sized(View::Shear, right));
+        // Near a support, a load's edge or a hinge the reading is that
+        // place's, both sides of a jump.
+        const std::optional<diagram::Reading> r = diagram::readingAt(frame_, s, event->position());
+        const double at = r ? r->x : x;
+        const auto sides = [&](View view, double left, double right) {
+            return left == right ? sized(view, right)
+                                 : tr("%1 | %2").arg(sized(view, left), sized(view, right));
+        };
+        const QString shear =
+            r ? sides(View::Shear, r->shearLeft, r->shearRight) : sized(View::Shear, s.shear(x));
+        const QString moment =
+            r ? sides(View::Moment, r->momentLeft, r->momentRight) : sized(View::Moment, s.moment(x));
+        pointer_ = at;
         readout_ = tr("x = %1%2:   V = %3   M = %4   v = %5")
-                       .arg(diagram::numberText(x, s.length()),
-                           length.isEmpty() ? QString() : QLatin1Char(' ') + length, shear,
-                           sized(View::Moment, s.moment(x)), sized(View::Deflection, s.deflection(x)));
+                       .arg(diagram::numberText(at, s.length()),
+                           length.isEmpty() ? QString() : QLatin1Char(' ') + length, shear, moment,
+                           sized(View::Deflection, s.deflection(at)));
     }
     update();
 }

@@ -32,6 +32,8 @@ public:
 
     // The text of a label: its value in the display unit of its diagram.
     QString labelText(const diagram::Label& label) const;
+    // The text of a part of the model: its number with its unit.
+    QString partText(const diagram::Part& part) const;
 
     // Draws the four views into rect: the window's paint and the report's
     // picture alike.

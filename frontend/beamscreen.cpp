@@ -132,9 +132,11 @@ void BeamScreen::setRequest(const request::BeamRequest& beam)
     editor_->setRequest(beam);
     texts_ = { beam.project, beam.title, beam.engineer, beam.note };
     filling_ = false;
+    // Nothing of the beam before stays.
     analysis_.reset();
     shown_.reset();
     drawing_->clear();
+    results_->clear();
     solveNow();
     setModified(false);
 }
