@@ -82,7 +82,7 @@ void formKeyToPaint(benchmark::State& state)
     W->setFocus();
     W->end(false);
     QCoreApplication::processEvents();
-    bool typed = false;
+    static bool typed = false; // across repetitions
     for (auto _ : state) {
         const int before = formPaints->paints;
         QTest::keyClick(W, typed ? Qt::Key_Backspace : Qt::Key_5);
@@ -97,7 +97,7 @@ void beamKeyToPaint(benchmark::State& state)
     modes->showBeam();
     auto* loads = modes->beam()->findChild<QTableWidget*>(QStringLiteral("loads"));
     QCoreApplication::processEvents();
-    int i = 0;
+    static int i = 0; // across repetitions: every edit changes the beam
     for (auto _ : state) {
         const int before = beamPaints->paints;
         // What a cell's editor does when Enter commits a typed digit.
