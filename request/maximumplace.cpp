@@ -15,10 +15,16 @@ const beam::Extreme& shownExtreme(
     if (q != beam::Quantity::Deflection || !engineDeflection || *engineDeflection == 0) {
         return largest;
     }
+    // Only where the engine gave the other sense, and that sense has a
+    // deflection as large (a zero at a support is no sense of its own).
     const beam::Extreme& other = &largest == &e.max ? e.min : e.max;
+    if (std::signbit(largest.value) == std::signbit(*engineDeflection) || other.value == 0
+        || std::signbit(other.value) != std::signbit(*engineDeflection)) {
+        return largest;
+    }
     const double rounding = 0.01 + 3e-3 * std::abs(largest.value);
     const bool eitherSense = std::abs(std::abs(largest.value) - std::abs(other.value)) <= rounding;
-    return eitherSense && std::signbit(other.value) == std::signbit(*engineDeflection) ? other : largest;
+    return eitherSense ? other : largest;
 }
 
 std::optional<MaximumPlace> maximumPlace(const BeamCase& beamCase, const beam::Solution& solution,

@@ -97,6 +97,8 @@ int main(int argc, char** argv)
         size = QSize(wh[0].toInt(), wh[1].toInt());
     }
     spanlet.setUp();
+    // The form first, whichever mode the last run of the program ended in.
+    spanlet.modes()->showForm();
     window->resize(size);
     SpanletScreen* screen = spanlet.screen();
     window->show();

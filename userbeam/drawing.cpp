@@ -8,7 +8,10 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace userbeam {
 
@@ -270,11 +273,30 @@ Drawing::Drawn Drawing::draw(QPainter& painter, const QRectF& rect) const
             out.frame = drawn.frame;
         }
     }
-    // The section x through all four.
+    // The section x through all four, broken where a label's text stands
+    // across it, so that no text is struck through.
     painter.save();
     painter.setPen(QPen(o.style.marker, 1.5 * o.style.unit, Qt::DashLine));
     const double cx = out.frame.px(m_case.sectionFromA);
-    painter.drawLine(QPointF(cx, out.areas.front().top()), QPointF(cx, out.areas.back().bottom()));
+    std::vector<std::pair<double, double>> gaps;
+    for (const diagram::Label& l : out.labels) {
+        const double margin = o.style.unit;
+        if (l.shown() && l.box.left() - margin <= cx && cx <= l.box.right() + margin) {
+            gaps.emplace_back(l.box.top() - margin, l.box.bottom() + margin);
+        }
+    }
+    std::sort(gaps.begin(), gaps.end());
+    double from = out.areas.front().top();
+    const double end = out.areas.back().bottom();
+    for (const auto& [top, bottom] : gaps) {
+        if (top > from) {
+            painter.drawLine(QPointF(cx, from), QPointF(cx, std::min(top, end)));
+        }
+        from = std::max(from, bottom);
+    }
+    if (from < end) {
+        painter.drawLine(QPointF(cx, from), QPointF(cx, end));
+    }
     painter.restore();
     return out;
 }

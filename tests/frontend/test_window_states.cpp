@@ -61,6 +61,7 @@ private slots:
     void an_opened_case_shows_its_results_and_is_recent_at_once();
     void an_input_that_overflows_in_its_unit_is_too_large();
     void the_largest_deflection_stands_where_its_signed_value_is();
+    void a_tiny_deflection_keeps_its_place();
     void no_result_text_is_cut_data();
     void no_result_text_is_cut();
 };
@@ -196,6 +197,19 @@ void WindowStatesTest::the_largest_deflection_stands_where_its_signed_value_is()
     QVERIFY2((v > 0) == (dmax > 0),
         qPrintable(QStringLiteral("dmax %1 at x = %2 where v = %3").arg(dmax).arg(at).arg(v)));
     QVERIFY(std::abs(std::abs(v) - std::abs(dmax)) <= 0.01 + 3e-3 * std::abs(dmax));
+}
+
+void WindowStatesTest::a_tiny_deflection_keeps_its_place()
+{
+    // Deflections far below the engine's rounding, zero at the fixed ends:
+    // the largest is still the one at mid-span, not a zero of the supports.
+    Window win;
+    win.screen->setUnits(*request::preset("kN-m"));
+    setInputs(win,
+        Request { .A = "Fix", .B = "Fix", .w = "2.5", .L1 = "1", .L2 = "4", .L3 = "1", .x = "3", .Aw = "12.5",
+            .Z = "180", .I = "2400", .E = "205000" });
+    QVERIFY(win.screen->CalBtnClicked().has_value());
+    QCOMPARE(labelText(win, "dmax_at"), QString("at x = 3 m"));
 }
 
 void WindowStatesTest::no_result_text_is_cut_data()
