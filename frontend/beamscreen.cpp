@@ -106,6 +106,11 @@ BeamScreen::BeamScreen(QWidget* parent)
     });
     connect(editor_, &beammode::BeamEditor::changed, this, &BeamScreen::edited);
     connect(copy_, &QPushButton::clicked, this, &BeamScreen::copyResults);
+    // Ctrl+C copies the results, as in the form; a text field with a
+    // selection copies its selection first (it takes the key itself).
+    auto* copyKey = new QShortcut(QKeySequence::Copy, this);
+    copyKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copyKey, &QShortcut::activated, this, &BeamScreen::copyResults);
     connect(report_, &QPushButton::clicked, this, &BeamScreen::reportAsked);
     editor_->setUnits(units_->currentData().toString());
     solveNow();
