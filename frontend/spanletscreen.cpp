@@ -341,9 +341,15 @@ void SpanletScreen::publish(const request::FormAnalysis& analysis)
             ->setToolTip(plainToolTip(description + QLatin1Char('\n') + this->*(b.formula)));
     }
     controls_->formulaLine->setText(QString());
+    // The result labels follow the units and reading of the results now on
+    // show; most calculations keep both.
+    const bool relabel = !last_ || !(last_->units == record.units) || last_->mirrored != record.mirrored
+        || m_R1.isEmpty();
     last_ = record;
     lastInputs_ = currentInputs();
-    refreshLabels();
+    if (relabel) {
+        refreshLabels();
+    }
     setResultsCurrent(true);
     beamView_->setAnalysis(analysis);
     // Where the maxima of this calculation lie, for the panel and the copy.
