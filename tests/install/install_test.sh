@@ -86,6 +86,7 @@ icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(
     usr/bin/spanlet
     usr/bin/spanlet-cli
+    usr/libexec/spanlet/spanlet-cli-report.so
     usr/share/applications/$app_id.desktop
     usr/share/metainfo/$app_id.metainfo.xml
     usr/share/mime/packages/$app_id.xml
