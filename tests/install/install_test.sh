@@ -195,6 +195,14 @@ if grep -q '<style>' "$tmp/cli/beam.html" 2>/dev/null && grep -q 'src="data:imag
 else
     fail "installed spanlet-cli wrote no self-contained report"
 fi
+# The reports' module is found in libexec beside the installed bin.
+if (cd "$tmp/cli" && env -i PATH=/usr/bin:/bin HOME="$tmp/cli" "$root/usr/bin/spanlet-cli" \
+    --L 6 --EI 1000 --support pin@0 --support pin@6 --load W=5@3 --pdf beam.pdf >/dev/null 2>"$tmp/cli.err") \
+    && [ "$(head -c 5 "$tmp/cli/beam.pdf" 2>/dev/null)" = "%PDF-" ]; then
+    ok "installed spanlet-cli writes the PDF of any beam with its report module"
+else
+    fail "installed spanlet-cli wrote no PDF: $(cat "$tmp/cli.err")"
+fi
 
 # --- start the installed program -----------------------------------------
 # Xvfb picks a free display and writes its number once it accepts clients.
