@@ -297,9 +297,9 @@ private:
             const ShownExtreme& v = largest(s.shear);
             const ShownExtreme& w = largest(s.deflection);
             t.rows.push_back({ s.overhang ? QStringLiteral("overhang") : QString::number(i + 1),
-                number(s.from) + QStringLiteral(" \u2013 ") + number(s.to), number(s.moment.max.value),
-                place(s.moment.max), number(s.moment.min.value), place(s.moment.min), number(v.value),
-                place(v), number(w.value), place(w) });
+                number(s.from) + QStringLiteral("\u00a0\u2013\u00a0") + number(s.to),
+                number(s.moment.max.value), place(s.moment.max), number(s.moment.min.value),
+                place(s.moment.min), number(v.value), place(v), number(w.value), place(w) });
         }
         d.table({}, t);
         d.paragraph(QStringLiteral("Sagging is the largest positive moment of the span, hogging the most "

@@ -127,9 +127,18 @@ Document formDocument(const FormReport& in)
             d.paragraph(n);
         }
     }
+    bool exactHeading = false;
     for (request::Quantity q : request::quantities) {
         const request::Result& r = record.result(q);
         if (!r.exactText.isEmpty()) {
+            if (!exactHeading) {
+                d.heading(QStringLiteral("Exact values"));
+                d.paragraph(
+                    QStringLiteral("The formulas round to two or three decimal places in the units as "
+                                   "typed; these results keep fewer than three significant figures of "
+                                   "their exact values:"));
+                exactHeading = true;
+            }
             d.paragraph(request::readingLabel(q, record.mirrored) + QStringLiteral(" = ") + r.text
                 + QStringLiteral(", exact value ") + r.exactText);
         }

@@ -185,6 +185,8 @@ TEST_F(CliReports, keep_the_exit_statuses)
     } cases[] = {
         { "--letter alone", beam + QStringList { "--letter" }, 2, "--letter", {} },
         { "a PDF that cannot be written", beam + QStringList { "--pdf", missing }, 2, missing, missing },
+        { "a report that cannot be written", beam + QStringList { "--report", missing }, 2, missing,
+            missing },
         { "a refused beam",
             { "--L", "6", "--EI", "1000", "--support", "pin@0", "--load", "W=5@3", "--pdf",
                 dir.filePath("refused.pdf") },
