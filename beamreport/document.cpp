@@ -82,7 +82,11 @@ const char* const stylesheet =
     "figure svg{display:block;max-width:100%;height:auto}"
     ".break{break-before:page;page-break-before:always}"
     "@page{size:auto;margin:15mm}"
-    "@media print{body{margin:0;max-width:none}}";
+    // Printed, the page is set tighter, so that the beam, its reactions and
+    // the governing values share the first page.
+    "@media print{body{margin:0;max-width:none;font-size:9.5pt;line-height:1.25}h1{font-size:15pt}"
+    "h2{font-size:11.5pt;margin:.8em 0 .3em}table{font-size:8.5pt;margin:.2em 0 .6em}"
+    "figure{margin:.2em 0 .5em}}";
 
 bool isText(const Table& t, int column)
 {
