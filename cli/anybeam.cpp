@@ -2,8 +2,12 @@
 
 #include "cli/linereader.h"
 #include "cli/output.h"
+#include "cli/outputfile.h"
+#include "cli/reportmodule.h"
 #include "request/numberparse.h"
 #include "request/precision.h"
+
+#include <QDate>
 
 #include <cerrno>
 #include <string_view>
@@ -372,9 +376,41 @@ std::string beamTable(const request::BeamRequest& request, const request::Shown&
     return out;
 }
 
+int writeAnyBeamReports(const request::Analysis& analysis, const AnyBeamRun& run)
+{
+    if (run.reportPath.isEmpty() && run.pdfPath.isEmpty()) {
+        return Computed;
+    }
+    QString why;
+    const ReportModule* module = reportModule(&why);
+    if (!module) {
+        printMessage(stderr, why);
+        return Failed;
+    }
+    ReportInput input;
+    input.beam = &analysis;
+    input.date = QDate::currentDate();
+    input.version = QStringLiteral(SPANLET_VERSION);
+    input.letter = run.letter;
+    return writeReports(*module, input, run.reportPath, run.pdfPath);
+}
+
 int runAnyBeam(const request::BeamRequest& request, const AnyBeamRun& run)
 {
-    const BeamOutcome outcome = computeBeam(request);
+    std::optional<request::Analysis> analysis;
+    BeamOutcome outcome = request::BeamRefusal {};
+    auto built = request::build(request);
+    if (auto* refused = std::get_if<request::BeamRefusal>(&built)) {
+        outcome = *refused;
+    } else {
+        auto analysed = request::analyse(std::get<request::Model>(std::move(built)));
+        if (auto* refused = std::get_if<request::BeamRefusal>(&analysed)) {
+            outcome = *refused;
+        } else {
+            analysis.emplace(std::get<request::Analysis>(std::move(analysed)));
+            outcome = request::present(*analysis);
+        }
+    }
     std::string out;
     const auto* shown = std::get_if<request::Shown>(&outcome);
     if (run.json) {
@@ -396,7 +432,7 @@ int runAnyBeam(const request::BeamRequest& request, const AnyBeamRun& run)
         }
         return SomeRefused;
     }
-    return Computed;
+    return writeAnyBeamReports(*analysis, run);
 }
 
 int runBeamFile(const QByteArray& localPath, const AnyBeamRun& run)
@@ -460,11 +496,12 @@ ExitStatus runBeamLines(std::FILE* in, const char* name, std::FILE* out, std::FI
         if (reader.tooLong()) {
             status = SomeRefused;
             return request::toJson(
-                request::BeamRefusal {
-                    QStringLiteral("the line is longer than %1 bytes").arg(longestLine), QStringLiteral("line") },
+                request::BeamRefusal { QStringLiteral("the line is longer than %1 bytes").arg(longestLine),
+                    QStringLiteral("line") },
                 extra);
         }
-        const QByteArray bytes = QByteArray::fromRawData(line.data(), static_cast<qsizetype>(line.size())).trimmed();
+        const QByteArray bytes =
+            QByteArray::fromRawData(line.data(), static_cast<qsizetype>(line.size())).trimmed();
         if (bytes.isEmpty()) {
             return {};
         }
@@ -472,7 +509,8 @@ ExitStatus runBeamLines(std::FILE* in, const char* name, std::FILE* out, std::FI
         if (!read.error.isEmpty() || read.refusal) {
             status = SomeRefused;
             return request::toJson(
-                read.refusal ? *read.refusal : request::BeamRefusal { read.error, QStringLiteral("line") }, extra);
+                read.refusal ? *read.refusal : request::BeamRefusal { read.error, QStringLiteral("line") },
+                extra);
         }
         const BeamOutcome outcome = computeBeam(*read.request);
         if (const auto* shown = std::get_if<request::Shown>(&outcome)) {
@@ -495,7 +533,8 @@ ExitStatus runBeamLines(std::FILE* in, const char* name, std::FILE* out, std::FI
     }
     if (reader.error() != 0) {
         printMessage(err,
-            QStringLiteral("cannot read %1: %2").arg(QString::fromLocal8Bit(name), systemError(reader.error())));
+            QStringLiteral("cannot read %1: %2")
+                .arg(QString::fromLocal8Bit(name), systemError(reader.error())));
         return Failed;
     }
     if (std::fflush(out) != 0 || std::ferror(out)) {

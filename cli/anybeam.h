@@ -55,7 +55,15 @@ struct AnyBeamRun {
     QString units; // --units: for a beam that names none
     bool json = false;
     int digits = request::defaultDigits; // for the table
+    // The reports of a computed beam, as the names' bytes; empty for none.
+    QByteArray reportPath, pdfPath;
+    bool letter = false; // the PDF on Letter pages, else A4
 };
+
+// Writes the HTML report and the PDF a run asks for of an analysis, with
+// the report module (Qt Gui) main() loaded: 0, or 2 with the failure on
+// standard error (a failed write names the file).
+int writeAnyBeamReports(const request::Analysis& analysis, const AnyBeamRun& run);
 
 // Computes one beam and writes its table or JSON to standard output; the
 // exit status (a refusal is 1, its reason on standard error for the table).

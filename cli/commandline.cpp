@@ -5,12 +5,14 @@
 #include "cli/beam.h"
 #include "cli/output.h"
 #include "cli/outputfile.h"
+#include "cli/reportmodule.h"
 #include "report/selfcontained.h"
 #include "request/casefile.h"
 #include "request/formanalysis.h"
 #include "request/units.h"
 
 #include <QCommandLineParser>
+#include <QDate>
 #include <QFile>
 #include <QThread>
 
@@ -174,8 +176,13 @@ struct Options {
                        "lines with --json."),
         QStringLiteral("file") };
     QCommandLineOption reportFile { QStringLiteral("report"),
-        QStringLiteral("Writes the HTML report of the beam as one self-contained file."),
+        QStringLiteral("Writes the HTML report of the beam, with its drawing, as one self-contained file."),
         QStringLiteral("file") };
+    QCommandLineOption pdfFile { QStringLiteral("pdf"),
+        QStringLiteral("Writes the report of the beam as PDF, on A4 pages unless --letter."),
+        QStringLiteral("file") };
+    QCommandLineOption letter { QStringLiteral("letter"),
+        QStringLiteral("Prints the PDF of --pdf on Letter pages.") };
     QCommandLineOption jobs { { QStringLiteral("j"), QStringLiteral("jobs") },
         QStringLiteral("Threads that compute a batch (default: one a processor core, at most 8)."),
         QStringLiteral("n") };
@@ -269,8 +276,8 @@ Options::Options()
 
 void Options::addTo(QCommandLineParser& parser) const
 {
-    parser.addOptions({ help, version, json, quiet, batch, reportFile, jobs, unitSystem, forceUnit,
-        lengthUnit, sectionUnit, elasticityUnit, digits, keepColumns, decimalComma, noFormulas });
+    parser.addOptions({ help, version, json, quiet, batch, reportFile, pdfFile, letter, jobs, unitSystem,
+        forceUnit, lengthUnit, sectionUnit, elasticityUnit, digits, keepColumns, decimalComma, noFormulas });
     parser.addOptions(
         { beamFile, beamLength, beamEI, beamSupport, beamHinge, beamSegment, beamLoad, beamAt });
     for (const QCommandLineOption& o : inputs) {
@@ -286,8 +293,8 @@ std::vector<std::pair<const QCommandLineOption*, QString>> Options::singleValued
     for (const QCommandLineOption& o : inputs) {
         all.emplace_back(&o, o.names().first());
     }
-    for (const QCommandLineOption* o : { &batch, &reportFile, &jobs, &unitSystem, &forceUnit, &lengthUnit,
-             &sectionUnit, &elasticityUnit, &digits, &beamFile, &beamLength, &beamEI }) {
+    for (const QCommandLineOption* o : { &batch, &reportFile, &pdfFile, &jobs, &unitSystem, &forceUnit,
+             &lengthUnit, &sectionUnit, &elasticityUnit, &digits, &beamFile, &beamLength, &beamEI }) {
         all.emplace_back(o, QStringLiteral("--") + o->names().last());
     }
     return all;
@@ -345,6 +352,7 @@ AnyBeamRun anyBeamRun(const QCommandLineParser& parser, const Options& o, int fi
     run.units = parser.value(o.unitSystem);
     run.json = parser.isSet(o.json);
     run.digits = figures;
+    run.letter = parser.isSet(o.letter);
     return run;
 }
 
@@ -364,8 +372,8 @@ std::optional<int> runAnyBeamMode(
             mixed << QStringLiteral("--") + name;
         }
     }
-    for (const QCommandLineOption* other : { &o.batch, &o.reportFile, &o.jobs, &o.forceUnit, &o.lengthUnit,
-             &o.sectionUnit, &o.elasticityUnit, &o.keepColumns, &o.decimalComma, &o.noFormulas }) {
+    for (const QCommandLineOption* other : { &o.batch, &o.jobs, &o.forceUnit, &o.lengthUnit, &o.sectionUnit,
+             &o.elasticityUnit, &o.keepColumns, &o.decimalComma, &o.noFormulas }) {
         if (parser.isSet(*other)) {
             mixed << QStringLiteral("--") + other->names().last();
         }
@@ -381,7 +389,9 @@ std::optional<int> runAnyBeamMode(
                               .arg(quick ? QStringLiteral("the quick options") : QStringLiteral("--beam"),
                                   mixed.join(QStringLiteral(", "))));
     }
-    const AnyBeamRun run = anyBeamRun(parser, o, figures);
+    AnyBeamRun run = anyBeamRun(parser, o, figures);
+    run.reportPath = parser.isSet(o.reportFile) ? rawArgument(raw, parser.value(o.reportFile)) : QByteArray();
+    run.pdfPath = parser.isSet(o.pdfFile) ? rawArgument(raw, parser.value(o.pdfFile)) : QByteArray();
     if (!run.units.isEmpty() && !request::presetNames().contains(run.units)) {
         return usageError(QStringLiteral("--units wants one of %1, not '%2'")
                               .arg(request::presetNames().join(QStringLiteral(", ")), run.units));
@@ -472,9 +482,12 @@ int runBatchMode(const QCommandLineParser& parser, const Options& o, const std::
         return usageError(QStringLiteral("--batch reads the beams from its file; %1 does not go with it")
                               .arg(given.join(QStringLiteral(", "))));
     }
-    if (parser.isSet(o.reportFile)) {
-        return usageError(
-            QStringLiteral("--report writes the report of one beam; it does not go with --batch"));
+    for (const QCommandLineOption* one : { &o.reportFile, &o.pdfFile }) {
+        if (parser.isSet(*one)) {
+            return usageError(
+                QStringLiteral("--%1 writes the report of one beam; it does not go with --batch")
+                    .arg(one->names().last()));
+        }
     }
     if (parser.isSet(o.noFormulas) && parser.isSet(o.json)) {
         return usageError(QStringLiteral(
@@ -500,23 +513,36 @@ int runBatchMode(const QCommandLineParser& parser, const Options& o, const std::
     return runBatchFile(rawArgument(raw, parser.value(o.batch)), options, parser.value(o.unitSystem));
 }
 
-// The report of one computed beam as one self-contained file.
-int writeBeamReport(const request::CalcRecord& record, const QByteArray& path)
+// The reports of one computed beam of the form: the self-contained HTML
+// file the window's Save Report As writes, with the case's texts and the
+// drawing, and the PDF.
+int writeFormReports(const request::FormAnalysis& analysis, const std::optional<request::CaseFile>& caseFile,
+    const QByteArray& htmlPath, const QByteArray& pdfPath, bool letter)
 {
-    const Assets assets = embeddedAssets(record.pictureFolder);
+    QString why;
+    const ReportModule* module = reportModule(&why);
+    if (!module) {
+        message(why);
+        return Failed;
+    }
+    const Assets assets = embeddedAssets(analysis.table.pictureFolder);
     if (!assets.missing.isEmpty()) {
         message(QStringLiteral("the program lacks its data file %1").arg(assets.missing));
         return Failed;
     }
-    report::ReportData data;
-    data.record = record;
-    data.modelPicture = record.picture(request::Picture::Model);
-    if (const std::optional<QString> failed =
-            writeNamedFile(path, report::reportBytes(report::selfContainedLines(data, assets.assets)))) {
-        message(*failed);
-        return Failed;
+    ReportInput input;
+    input.form = &analysis;
+    if (caseFile) {
+        input.project = caseFile->project;
+        input.title = caseFile->title;
+        input.engineer = caseFile->engineer;
+        input.note = caseFile->note;
     }
-    return Computed;
+    input.assets = assets.assets;
+    input.date = QDate::currentDate();
+    input.version = QStringLiteral(SPANLET_VERSION);
+    input.letter = letter;
+    return writeReports(*module, input, htmlPath, pdfPath);
 }
 
 // One beam of the one-load form, from the options and a case file's texts:
@@ -584,8 +610,13 @@ int runOneBeam(const QCommandLineParser& parser, const Options& o, const std::ve
         }
         return SomeRefused;
     }
-    return parser.isSet(o.reportFile) ? writeBeamReport(record, rawArgument(raw, parser.value(o.reportFile)))
-                                      : Computed;
+    if (!parser.isSet(o.reportFile) && !parser.isSet(o.pdfFile)) {
+        return Computed;
+    }
+    return writeFormReports(analysis, caseFile,
+        parser.isSet(o.reportFile) ? rawArgument(raw, parser.value(o.reportFile)) : QByteArray(),
+        parser.isSet(o.pdfFile) ? rawArgument(raw, parser.value(o.pdfFile)) : QByteArray(),
+        parser.isSet(o.letter));
 }
 
 } // namespace
@@ -618,6 +649,9 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
         return usageError(*bad);
     }
     const int digits = std::get<int>(figures);
+    if (parser.isSet(o.letter) && !parser.isSet(o.pdfFile)) {
+        return usageError(QStringLiteral("--letter sets the pages of --pdf; it needs --pdf"));
+    }
     if (const std::optional<int> status = runAnyBeamMode(parser, o, raw, digits)) {
         return *status;
     }
@@ -632,7 +666,10 @@ int run(const QStringList& arguments, const std::vector<QByteArray>& raw)
         const request::CaseFileRead read =
             request::readCaseFileAt(rawArgument(raw, parser.positionalArguments().first()));
         if (read.beam) {
-            const AnyBeamRun run = anyBeamRun(parser, o, digits);
+            AnyBeamRun run = anyBeamRun(parser, o, digits);
+            run.reportPath =
+                parser.isSet(o.reportFile) ? rawArgument(raw, parser.value(o.reportFile)) : QByteArray();
+            run.pdfPath = parser.isSet(o.pdfFile) ? rawArgument(raw, parser.value(o.pdfFile)) : QByteArray();
             request::BeamRequest beam = *read.beam;
             if (!beam.unitsGiven && !run.units.isEmpty()) {
                 beam.units = run.units;

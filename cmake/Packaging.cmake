@@ -25,6 +25,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS spanlet spanlet-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The command line's reports (Qt Gui), loaded by spanlet-cli from
+# <prefix>/libexec/spanlet beside its own <prefix>/bin.
+install(TARGETS spanlet-cli-report LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/spanlet)
 install(FILES ${packaging_dir}/${SPANLET_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging_dir}/${SPANLET_APP_ID}.metainfo.xml

@@ -69,6 +69,15 @@ TEST(Report, is_one_file_with_the_stylesheet_and_the_model_picture_inside)
     const qsizetype styleEnd = lines.indexOf("</style>");
     ASSERT_GT(styleEnd, 0);
     lines.remove(lines.indexOf("<style>"), styleEnd - lines.indexOf("<style>") + 1);
+    // The drawing of the beam (an inline SVG in its block, drawn with Qt
+    // Gui, which this test does not link) stands where the linked report
+    // holds its diagrams.
+    const qsizetype drawingStart = lines.indexOf("<div class=\"diagrams\">");
+    const qsizetype drawingEnd = lines.indexOf("</div>", drawingStart);
+    ASSERT_GT(drawingStart, 0);
+    ASSERT_GT(drawingEnd, drawingStart);
+    EXPECT_TRUE(lines[drawingEnd - 1] == "</svg>");
+    lines.remove(drawingStart, drawingEnd - drawingStart + 1);
     ASSERT_EQ(lines.size(), linked.size() - 1);
     linked.removeAll("<link rel=\"stylesheet\" href=\"print.css\">");
     for (qsizetype i = 0; i < linked.size(); ++i) {

@@ -86,6 +86,7 @@ icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(
     usr/bin/spanlet
     usr/bin/spanlet-cli
+    usr/libexec/spanlet/spanlet-cli-report.so
     usr/share/applications/$app_id.desktop
     usr/share/metainfo/$app_id.metainfo.xml
     usr/share/mime/packages/$app_id.xml
@@ -193,6 +194,14 @@ if grep -q '<style>' "$tmp/cli/beam.html" 2>/dev/null && grep -q 'src="data:imag
     ok "installed spanlet-cli computes a beam without a display and writes a self-contained report"
 else
     fail "installed spanlet-cli wrote no self-contained report"
+fi
+# The reports' module is found in libexec beside the installed bin.
+if (cd "$tmp/cli" && env -i PATH=/usr/bin:/bin HOME="$tmp/cli" "$root/usr/bin/spanlet-cli" \
+    --L 6 --EI 1000 --support pin@0 --support pin@6 --load W=5@3 --pdf beam.pdf >/dev/null 2>"$tmp/cli.err") \
+    && [ "$(head -c 5 "$tmp/cli/beam.pdf" 2>/dev/null)" = "%PDF-" ]; then
+    ok "installed spanlet-cli writes the PDF of any beam with its report module"
+else
+    fail "installed spanlet-cli wrote no PDF: $(cat "$tmp/cli.err")"
 fi
 
 # --- start the installed program -----------------------------------------
