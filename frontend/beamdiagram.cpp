@@ -18,30 +18,7 @@ namespace {
 
 using diagram::View;
 
-constexpr View views[] = { View::Model, View::Shear, View::Moment, View::Deflection };
 constexpr double readoutHeight = 22;
-
-// A diagram's values in its display unit: the beam's deflections are in its
-// length unit, shown in the deflection unit.
-double displayed(const request::Analysis& a, View view, double v)
-{
-    return view == View::Deflection ? v * a.model.deflectionPerLength : v;
-}
-
-QString unitOf(const request::DisplayUnits& units, View view)
-{
-    switch (view) {
-    case View::Shear:
-        return units.force;
-    case View::Moment:
-        return units.moment;
-    case View::Deflection:
-        return units.deflection;
-    case View::Model:
-        break;
-    }
-    return units.force;
-}
 
 } // namespace
 
@@ -57,6 +34,7 @@ BeamDiagramView::BeamDiagramView(QWidget* parent)
 void BeamDiagramView::setAnalysis(const request::Analysis& analysis)
 {
     analysis_.emplace(analysis);
+    picture_.emplace(analysis);
     current_ = true;
     update();
 }
@@ -72,6 +50,7 @@ void BeamDiagramView::setCurrent(bool current)
 void BeamDiagramView::clear()
 {
     analysis_.reset();
+    picture_.reset();
     current_ = true;
     pointer_.reset();
     readout_.clear();
@@ -81,89 +60,24 @@ void BeamDiagramView::clear()
 
 QString BeamDiagramView::labelText(const diagram::Label& label) const
 {
-    if (!analysis_) {
-        return {};
-    }
-    const request::Analysis& a = *analysis_;
-    const beam::Quantity q = diagram::quantityOf(label.view);
-    const double size = std::abs(displayed(a, label.view, a.solution.extremes(q).largest().value));
-    QString text = diagram::numberText(displayed(a, label.view, label.value), size);
-    if (const QString unit = unitOf(a.model.units, label.view); !unit.isEmpty()) {
-        text += QLatin1Char(' ') + unit;
-    }
-    return text;
+    return picture_ ? picture_->labelText(label) : QString();
 }
 
 QString BeamDiagramView::partText(const diagram::Part& part) const
 {
-    const request::Analysis& a = *analysis_;
-    const request::DisplayUnits& u = a.model.units;
-    QString text = diagram::defaultPartText(part, a.solution);
-    if (text.isEmpty()) {
-        return text;
-    }
-    const auto with = [&text](const QString& unit) {
-        return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
-    };
-    const auto per = [](const QString& a, const QString& b) {
-        return a.isEmpty() ? QString() : a + QLatin1Char('/') + b;
-    };
-    switch (part.kind) {
-    case diagram::PartKind::Force:
-        return with(u.force);
-    case diagram::PartKind::Couple:
-        return with(u.moment);
-    case diagram::PartKind::Stiffness:
-        return with(per(u.force, u.length));
-    case diagram::PartKind::RotationalStiffness:
-        return with(per(u.moment, u.slope));
-    case diagram::PartKind::Settlement:
-        // Kept in the length unit; typed and shown in the deflection unit.
-        return QStringLiteral("\u03b4 = ")
-            + diagram::numberText(
-                part.value * a.model.deflectionPerLength, std::abs(part.value * a.model.deflectionPerLength))
-            + (u.deflection.isEmpty() ? QString() : QLatin1Char(' ') + u.deflection);
-    case diagram::PartKind::Load: {
-        const std::vector<beam::Load>& loads = a.solution.loads();
-        if (part.index >= loads.size()) {
-            return text;
-        }
-        const beam::Load& load = loads[part.index];
-        return with(load.kind == beam::LoadKind::Point ? u.force
-                : load.kind == beam::LoadKind::Couple  ? u.moment
-                                                       : per(u.force, u.length));
-    }
-    case diagram::PartKind::Support:
-    case diagram::PartKind::Hinge:
-    case diagram::PartKind::Span:
-        break;
-    }
-    return text;
+    return picture_ ? picture_->partText(part) : QString();
 }
 
 BeamDiagramView::Drawn BeamDiagramView::draw(QPainter& painter, const QRectF& rect) const
 {
     Drawn out;
-    if (!analysis_) {
+    if (!picture_) {
         return out;
     }
-    const double h = rect.height() / 4;
-    for (std::size_t i = 0; i < 4; ++i) {
-        out.areas[i] = QRectF(rect.left(), rect.top() + static_cast<double>(i) * h, rect.width(), h);
-    }
-    diagram::Options o;
-    o.style = diagram::Style::forSize(out.areas[0].size());
-    o.labelText = [this](const diagram::Label& l) { return labelText(l); };
-    o.anyBeam = true;
-    o.spanLabels = true;
-    o.partText = [this](const diagram::Part& part) { return partText(part); };
-    for (std::size_t i = 0; i < out.areas.size(); ++i) {
-        const diagram::Drawn drawn = diagram::draw(painter, out.areas[i], analysis_->solution, views[i], o);
-        out.labels.insert(out.labels.end(), drawn.labels.begin(), drawn.labels.end());
-        if (i == 1) {
-            out.frame = drawn.frame;
-        }
-    }
+    const beamreport::BeamPicture::Drawn drawn = picture_->draw(painter, rect);
+    out.areas = drawn.areas;
+    out.frame = drawn.frame;
+    out.labels = drawn.labels;
     return out;
 }
 
@@ -217,15 +131,7 @@ void BeamDiagramView::mouseMoveEvent(QMouseEvent* event)
         const request::Analysis& a = *analysis_;
         const beam::Solution& s = a.solution;
         const double x = *pointer_;
-        const auto sized = [&](View view, double v) {
-            const double size =
-                std::abs(displayed(a, view, s.extremes(diagram::quantityOf(view)).largest().value));
-            QString text = diagram::numberText(displayed(a, view, v), size);
-            if (const QString unit = unitOf(a.model.units, view); !unit.isEmpty()) {
-                text += QLatin1Char(' ') + unit;
-            }
-            return text;
-        };
+        const auto sized = [this](View view, double v) { return picture_->valueText(view, v); };
         const QString& length = a.model.units.length;
         // Near a support, a load's edge or a hinge the reading is that
         // place's, both sides of a jump.
@@ -257,26 +163,7 @@ void BeamDiagramView::leaveEvent(QEvent*)
 
 QStringList beamSvg(const BeamDiagramView& view, QSizeF size)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size.toSize());
-    generator.setViewBox(QRectF(QPointF(0, 0), size));
-    generator.setTitle(QStringLiteral("The beam"));
-    generator.setDescription(QStringLiteral("The model and the shear, moment and deflection diagrams"));
-    {
-        QPainter painter(&generator);
-        painter.setRenderHint(QPainter::Antialiasing);
-        view.draw(painter, QRectF(QPointF(0, 0), size));
-    }
-    QString text = QString::fromUtf8(buffer.data());
-    text.remove(QRegularExpression(QStringLiteral("<\\?xml[^>]*\\?>\\s*")));
-    text.replace(QRegularExpression(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\"")),
-        QStringLiteral("<svg width=\"100%\""));
-    text.replace(QRegularExpression(QStringLiteral("font-family=\"([^\"]*)\"")),
-        QStringLiteral("font-family=\"\\1, sans-serif\""));
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return view.picture() ? view.picture()->svg(size) : QStringList();
 }
 
 } // namespace frontend

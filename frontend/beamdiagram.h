@@ -1,5 +1,6 @@
 #pragma once
 
+#include "beamreport/picture.h"
 #include "diagram/diagram.h"
 #include "request/beamrequest.h"
 
@@ -29,6 +30,8 @@ public:
     // The labels of the last paint, with where each was drawn.
     const std::vector<diagram::Label>& labels() const { return labels_; }
     const QString& readout() const { return readout_; }
+    // What draws the beam: the report's picture of the same analysis.
+    const std::optional<beamreport::BeamPicture>& picture() const { return picture_; }
 
     // The text of a label: its value in the display unit of its diagram.
     QString labelText(const diagram::Label& label) const;
@@ -53,6 +56,7 @@ private:
     std::optional<double> placeAt(double column) const;
 
     std::optional<request::Analysis> analysis_;
+    std::optional<beamreport::BeamPicture> picture_; // draws the analysis, as the report does
     bool current_ = true;
     std::vector<diagram::Label> labels_;
     diagram::Frame frame_;

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "beamreport/anybeamreport.h"
+
 #include <QStringList>
 
 namespace frontend {
 
 class BeamScreen;
 
-// The report of the Beam mode's beam as one self-contained HTML page: its
-// heading (project texts, units, date), the inputs and results as tables
-// and the drawing; empty before the beam first stood.
+// What the report of the Beam mode's beam is made from: its analysis with the
+// heading as it stands, today's date and the program's version. Only for a
+// screen whose beam stands (current, with an analysis).
+beamreport::AnyBeamReport anyBeamReportOf(const BeamScreen& screen);
+
+// The report of the Beam mode's beam as one self-contained HTML page, the
+// document the command line writes for the same beam; empty while the beam
+// as typed is refused.
 QStringList beamReportLines(const BeamScreen& screen);
 
 } // namespace frontend

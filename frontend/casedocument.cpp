@@ -1,5 +1,7 @@
 #include "frontend/casedocument.h"
 
+#include "beamreport/formreport.h"
+#include "beamreport/pdf.h"
 #include "frontend/beamdiagram.h"
 #include "frontend/beamreport.h"
 #include "frontend/beamscreen.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -163,6 +166,12 @@ void CaseDocument::buildMenus()
     file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { save(); });
     file->addAction(tr("Save &As…"), QKeySequence::SaveAs, this, [this] { saveAs(); });
     file->addAction(tr("Save &Report As…"), this, &CaseDocument::saveReportAs);
+    file->addAction(tr("&Export PDF…"), this, &CaseDocument::exportPdf);
+    QAction* letter = file->addAction(tr("PDF on &Letter Paper"));
+    letter->setCheckable(true);
+    letter->setChecked(letterPaper());
+    letter->setToolTip(tr("Letter pages for Export PDF; A4 otherwise"));
+    connect(letter, &QAction::toggled, this, &CaseDocument::setLetterPaper);
     file->addAction(tr("Project &Details…"), this, &CaseDocument::editProjectTexts);
     file->addSeparator();
     openAsBeam_ = file->addAction(tr("Open as &Beam"), this, &CaseDocument::openFormAsBeam);
@@ -369,23 +378,96 @@ CaseDocument::ReportSaved CaseDocument::saveReportTo(const QString& path)
     if (!analysis) {
         return { ReportSaved::Kind::Refused, tr("The inputs do not form a beam to report.") };
     }
-    report::ReportData data = screen_->reportData(*analysis);
-    report::EmbeddedAssets assets;
-    assets.stylesheet = reportAsset(QStringLiteral("print.css"));
-    if (!data.modelPicture.isEmpty()) {
-        QString picture = data.modelPicture;
-        while (picture.startsWith(QLatin1String("./"))) {
-            picture.remove(0, 2);
-        }
-        assets.modelPicture = reportAsset(picture);
-    }
-    const report::WriteOutcome written = report::writeReport(path, report::selfContainedLines(data, assets));
+    const report::EmbeddedAssets assets = formAssets(analysis->table);
+    // The document the command line writes for the same case.
+    const report::WriteOutcome written =
+        report::writeReport(path, beamreport::formReportLines(*analysis, formTexts(), assets));
     if (!written.ok) {
         const QString message = tr("The report was not saved. %1").arg(written.error);
         showError(message);
         return { ReportSaved::Kind::NotWritten, message };
     }
     return {};
+}
+
+report::EmbeddedAssets CaseDocument::formAssets(const request::CalcRecord& record) const
+{
+    report::EmbeddedAssets assets;
+    assets.stylesheet = reportAsset(QStringLiteral("print.css"));
+    QString picture = record.picture(request::Picture::Model);
+    while (picture.startsWith(QLatin1String("./"))) {
+        picture.remove(0, 2);
+    }
+    if (!picture.isEmpty()) {
+        assets.modelPicture = reportAsset(picture);
+    }
+    return assets;
+}
+
+beamreport::ProjectTexts CaseDocument::formTexts() const
+{
+    const ProjectTexts& t = screen_->projectTexts();
+    return { t.project, t.title, t.engineer, t.note };
+}
+
+bool CaseDocument::letterPaper() const
+{
+    return programSettings()->value(QStringLiteral("pdfPaper")).toString() == QLatin1String("Letter");
+}
+
+void CaseDocument::setLetterPaper(bool letter)
+{
+    programSettings()->setValue(
+        QStringLiteral("pdfPaper"), letter ? QStringLiteral("Letter") : QStringLiteral("A4"));
+}
+
+CaseDocument::ReportSaved CaseDocument::exportPdfTo(const QString& path)
+{
+    const beamreport::PageSize size = letterPaper() ? beamreport::PageSize::Letter : beamreport::PageSize::A4;
+    std::optional<QString> failed;
+    if (beamActive()) {
+        BeamScreen* beam = modes_->beam();
+        if (!beam->analysis() || !beam->current()) {
+            ReportSaved outcome { ReportSaved::Kind::Refused,
+                tr("The beam as typed is refused: there is nothing to report.") };
+            showError(outcome.message);
+            return outcome;
+        }
+        failed = beamreport::writePdf(path, anyBeamReportOf(*beam), size);
+    } else {
+        // A refused calculation shows its own popup with the reason.
+        const std::optional<request::FormAnalysis> analysis = screen_->calculateForReport();
+        if (!analysis) {
+            return { ReportSaved::Kind::Refused, tr("The inputs do not form a beam to report.") };
+        }
+        beamreport::FormReport in;
+        in.analysis = *analysis;
+        in.texts = formTexts();
+        in.assets = formAssets(analysis->table);
+        in.date = QDate::currentDate();
+        in.version = QStringLiteral(SPANLET_VERSION);
+        failed = beamreport::writePdf(path, in, size);
+    }
+    if (failed) {
+        const QString message = tr("The PDF was not saved. %1").arg(*failed);
+        showError(message);
+        return { ReportSaved::Kind::NotWritten, message };
+    }
+    return {};
+}
+
+void CaseDocument::exportPdf()
+{
+    const QString name = path_.isEmpty() ? QStringLiteral("report.pdf")
+                                         : QFileInfo(path_).completeBaseName() + QStringLiteral(".pdf");
+    const QString folder = path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();
+    auto* dialog = new QFileDialog(
+        window_, tr("Export the report as PDF"), QDir(folder).filePath(name), tr("PDF documents (*.pdf)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { exportPdfTo(path); });
+    dialog->open();
 }
 
 void CaseDocument::writeBeamReport(const QString& path, ReportSaved& outcome)

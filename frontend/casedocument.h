@@ -1,5 +1,7 @@
 #pragma once
 
+#include "beamreport/formreport.h"
+#include "report/selfcontained.h"
 #include "request/casefile.h"
 
 #include <QObject>
@@ -55,6 +57,11 @@ public:
         QString message; // empty when saved
     };
     ReportSaved saveReportTo(const QString& path);
+    // The report of the mode on show as PDF, on A4 or on Letter paper as
+    // set (File > PDF on Letter Paper, remembered).
+    ReportSaved exportPdfTo(const QString& path);
+    bool letterPaper() const;
+    void setLetterPaper(bool letter);
 
     // The menu's actions.
     void newCase();
@@ -62,6 +69,7 @@ public:
     void save(const std::function<void()>& afterSaved = {});
     void saveAs(const std::function<void()>& afterSaved = {});
     void saveReportAs();
+    void exportPdf();
     void editProjectTexts();
     void quit();
 
@@ -91,6 +99,8 @@ private:
     void watchBeam(BeamScreen* beam);
     bool beamActive() const;
     void writeBeamReport(const QString& path, ReportSaved& outcome);
+    report::EmbeddedAssets formAssets(const request::CalcRecord& record) const;
+    beamreport::ProjectTexts formTexts() const;
     bool closing_ = false;
 };
 

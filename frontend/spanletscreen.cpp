@@ -343,8 +343,8 @@ void SpanletScreen::publish(const request::FormAnalysis& analysis)
     controls_->formulaLine->setText(QString());
     // The result labels follow the units and reading of the results now on
     // show; most calculations keep both.
-    const bool relabel = !last_ || !(last_->units == record.units) || last_->mirrored != record.mirrored
-        || m_R1.isEmpty();
+    const bool relabel =
+        !last_ || !(last_->units == record.units) || last_->mirrored != record.mirrored || m_R1.isEmpty();
     last_ = record;
     lastInputs_ = currentInputs();
     if (relabel) {

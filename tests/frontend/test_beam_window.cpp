@@ -15,6 +15,8 @@
 #include "support/gui_fixture.h"
 
 #include <QClipboard>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableWidget>
 
 #include <cmath>
@@ -107,6 +109,7 @@ private slots:
     void each_version_opens_in_its_mode();
     void edits_solve_at_once_and_a_refused_beam_keeps_its_drawing();
     void copy_results_gives_the_tables();
+    void export_pdf_writes_the_mode_on_show();
 };
 
 void BeamWindowTest::the_form_stays_and_the_beam_mode_is_built_when_shown()
@@ -274,6 +277,44 @@ void BeamWindowTest::copy_results_gives_the_tables()
     QVERIFY(text.startsWith(QStringLiteral("Hall <3>\tCrane rail\n")));
     QVERIFY(text.contains(QStringLiteral("(kN)")));
     QVERIFY(text.contains(QLatin1Char('\t')));
+}
+
+void BeamWindowTest::export_pdf_writes_the_mode_on_show()
+{
+    ModesWindow w;
+    const QString beamPdf = w.win.dir.filePath(QStringLiteral("beam.pdf"));
+    const QString formPdf = w.win.dir.filePath(QStringLiteral("form.pdf"));
+    w.modes->showBeam();
+    w.beam()->setRequest(longBeam());
+    QCOMPARE(w.doc->exportPdfTo(beamPdf).kind, frontend::CaseDocument::ReportSaved::Kind::Saved);
+    w.modes->showForm();
+    setInputs(w.win, Request { .A = "Pin", .B = "Pin", .W = "10", .L1 = "2", .L2 = "3", .x = "1" });
+    w.doc->setLetterPaper(true);
+    QCOMPARE(w.doc->exportPdfTo(formPdf).kind, frontend::CaseDocument::ReportSaved::Kind::Saved);
+    w.doc->setLetterPaper(false);
+    for (const QString& path : { beamPdf, formPdf }) {
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+    // The pages' text, where poppler is there to read it.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        QSKIP("pdftotext is not installed");
+    }
+    QProcess read;
+    read.start(pdftotext, { beamPdf, QStringLiteral("-") });
+    QVERIFY(read.waitForFinished(30000));
+    const QString text = QString::fromUtf8(read.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("Crane rail")), qPrintable(text.left(400)));
+    QVERIFY(text.contains(QStringLiteral("page 1 of")));
+    // A beam that does not stand has nothing to report.
+    w.modes->showBeam();
+    auto* loads = w.beam()->findChild<QTableWidget*>(QStringLiteral("loads"));
+    loads->item(0, 1)->setText(QStringLiteral("ten"));
+    settle();
+    QCOMPARE(w.doc->exportPdfTo(beamPdf).kind, frontend::CaseDocument::ReportSaved::Kind::Refused);
+    Window::closeAllPopups();
 }
 
 SPANLET_GUI_TEST_MAIN(BeamWindowTest)
