@@ -128,10 +128,13 @@ private:
         if (!u_.length.isEmpty()) {
             line += QLatin1Char(' ') + u_.length;
         }
-        line += QStringLiteral("; %1 supports, %2 hinges, %3 loads.")
-                    .arg(beam_.supports.size())
-                    .arg(beam_.hinges.size())
-                    .arg(beam_.loads.size());
+        const auto counted = [](std::size_t n, const char* one, const char* many) {
+            return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
+        };
+        line += QStringLiteral("; %1, %2, %3.")
+                    .arg(counted(beam_.supports.size(), "support", "supports"),
+                        counted(beam_.hinges.size(), "hinge", "hinges"),
+                        counted(beam_.loads.size(), "load", "loads"));
         d.paragraph(line);
         d.paragraph(unitsSentence());
         Picture model;
