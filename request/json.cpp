@@ -113,6 +113,11 @@ private:
             ++m_at;
             return true;
         }
+        // Room for the members of a beam's objects at once: their values
+        // are large, and moving them as the vectors grow costs more than
+        // the room.
+        v.keys.reserve(6);
+        v.values.reserve(6);
         while (true) {
             skipBlanks();
             if (m_at >= m_text.size() || m_text[m_at] != '"') {
@@ -161,6 +166,7 @@ private:
             ++m_at;
             return true;
         }
+        v.items.reserve(6);
         while (true) {
             skipBlanks();
             v.items.emplace_back();

@@ -2,9 +2,6 @@
 
 #include <QStringEncoder>
 
-#include <charconv>
-#include <cmath>
-
 namespace request::json {
 
 void appendUtf8(std::string& out, QStringView s)
@@ -71,26 +68,6 @@ void appendString(std::string& out, QStringView s)
     }
     flushPlain(s.size());
     out += '"';
-}
-
-void appendKey(std::string& out, std::string_view name)
-{
-    out += '"';
-    out += name;
-    out += "\":";
-}
-
-void appendShortest(std::string& out, double v)
-{
-    if (!std::isfinite(v)) {
-        out += "null";
-        return;
-    }
-    if (v == 0) {
-        v = 0; // no "-0" in the output
-    }
-    char buf[32];
-    out.append(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
 }
 
 } // namespace request::json
