@@ -1,12 +1,13 @@
 #include "beamreport/document.h"
 
+#include "userbeam/inlinesvg.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include "beamreport/picture.h"
 
@@ -95,19 +96,7 @@ bool isText(const Table& t, int column)
 
 QStringList pictureSvg(const Picture& picture)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(picture.size.toSize());
-    generator.setViewBox(QRectF(QPointF(0, 0), picture.size));
-    generator.setTitle(picture.title);
-    {
-        QPainter painter(&generator);
-        painter.setRenderHint(QPainter::Antialiasing);
-        picture.paint(painter, QRectF(QPointF(0, 0), picture.size));
-    }
-    return inlineSvg(buffer.data());
+    return userbeam::inlineSvg(picture.size, picture.title, QString(), picture.paint);
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "beamreport/picture.h"
 
-#include "diagram/number_text.h"
+#include "userbeam/inlinesvg.h"
 
-#include <QBuffer>
-#include <QRegularExpression>
-#include <QSvgGenerator>
+#include "diagram/number_text.h"
 
 #include <cmath>
 
@@ -143,33 +141,11 @@ BeamPicture::Drawn BeamPicture::draw(QPainter& painter, const QRectF& rect) cons
     return out;
 }
 
-QStringList inlineSvg(const QByteArray& generated)
-{
-    QString text = QString::fromUtf8(generated);
-    text.remove(QRegularExpression(QStringLiteral("<\\?xml[^>]*\\?>\\s*")));
-    text.replace(QRegularExpression(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\"")),
-        QStringLiteral("<svg width=\"100%\""));
-    text.replace(QRegularExpression(QStringLiteral("font-family=\"([^\"]*)\"")),
-        QStringLiteral("font-family=\"\\1, sans-serif\""));
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
 QStringList BeamPicture::svg(QSizeF size) const
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size.toSize());
-    generator.setViewBox(QRectF(QPointF(0, 0), size));
-    generator.setTitle(QStringLiteral("The beam"));
-    generator.setDescription(QStringLiteral("The model and the shear, moment and deflection diagrams"));
-    {
-        QPainter painter(&generator);
-        painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter, QRectF(QPointF(0, 0), size));
-    }
-    return inlineSvg(buffer.data());
+    return userbeam::inlineSvg(size, QStringLiteral("The beam"),
+        QStringLiteral("The model and the shear, moment and deflection diagrams"),
+        [this](QPainter& painter, const QRectF& rect) { draw(painter, rect); });
 }
 
 } // namespace beamreport

@@ -54,8 +54,4 @@ private:
     request::Analysis analysis_;
 };
 
-// The SVG that a QPainter drew, cleaned for an HTML page as BeamPicture::svg
-// cleans its own: no declaration, the width of the column, a font fallback.
-QStringList inlineSvg(const QByteArray& generated);
-
 } // namespace beamreport

@@ -1,12 +1,10 @@
 #include "userbeam/drawing.h"
 
+#include "userbeam/inlinesvg.h"
+
 #include "diagram/number_text.h"
 #include "request/maximumplace.h"
 #include "request/units.h"
-
-#include <QBuffer>
-#include <QRegularExpression>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -303,29 +301,9 @@ Drawing::Drawn Drawing::draw(QPainter& painter, const QRectF& rect) const
 
 QStringList Drawing::svg(QSizeF size) const
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size.toSize());
-    generator.setViewBox(QRectF(QPointF(0, 0), size));
-    generator.setTitle(QStringLiteral("Your beam"));
-    generator.setDescription(QStringLiteral("The model and the shear, moment and deflection diagrams"));
-    {
-        QPainter painter(&generator);
-        painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter, QRectF(QPointF(0, 0), size));
-    }
-    QString text = QString::fromUtf8(buffer.data());
-    // The generator sizes the drawing in millimetres at 72 dpi, wider than a
-    // printed page's column: the page sets the width, the view box the shape.
-    text.remove(QRegularExpression(QStringLiteral("<\\?xml[^>]*\\?>\\s*")));
-    text.replace(QRegularExpression(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\"")),
-        QStringLiteral("<svg width=\"100%\""));
-    // One font family is named; a generic one stands behind it.
-    text.replace(QRegularExpression(QStringLiteral("font-family=\"([^\"]*)\"")),
-        QStringLiteral("font-family=\"\\1, sans-serif\""));
-    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines = inlineSvg(size, QStringLiteral("Your beam"),
+        QStringLiteral("The model and the shear, moment and deflection diagrams"),
+        [this](QPainter& painter, const QRectF& rect) { draw(painter, rect); });
     lines.prepend(QStringLiteral("<p class=\"short_txt1\"><span>&nbsp;Your beam&nbsp;</span></p>"));
     lines.prepend(QStringLiteral("<div class=\"diagrams\">"));
     lines.append(QStringLiteral("</div>"));
