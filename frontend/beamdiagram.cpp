@@ -1,5 +1,7 @@
 #include "frontend/beamdiagram.h"
 
+#include "frontend/drawingview.h"
+
 #include "diagram/number_text.h"
 
 #include <QBuffer>
@@ -7,7 +9,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
-#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,6 @@ namespace frontend {
 namespace {
 
 using diagram::View;
-
-constexpr double readoutHeight = 22;
 
 } // namespace
 
@@ -33,7 +32,6 @@ BeamDiagramView::BeamDiagramView(QWidget* parent)
 
 void BeamDiagramView::setAnalysis(const request::Analysis& analysis)
 {
-    analysis_.emplace(analysis);
     picture_.emplace(analysis);
     current_ = true;
     update();
@@ -49,7 +47,6 @@ void BeamDiagramView::setCurrent(bool current)
 
 void BeamDiagramView::clear()
 {
-    analysis_.reset();
     picture_.reset();
     current_ = true;
     pointer_.reset();
@@ -70,15 +67,7 @@ QString BeamDiagramView::partText(const diagram::Part& part) const
 
 BeamDiagramView::Drawn BeamDiagramView::draw(QPainter& painter, const QRectF& rect) const
 {
-    Drawn out;
-    if (!picture_) {
-        return out;
-    }
-    const beamreport::BeamPicture::Drawn drawn = picture_->draw(painter, rect);
-    out.areas = drawn.areas;
-    out.frame = drawn.frame;
-    out.labels = drawn.labels;
-    return out;
+    return picture_ ? picture_->draw(painter, rect) : Drawn {};
 }
 
 void BeamDiagramView::paintEvent(QPaintEvent*)
@@ -86,40 +75,30 @@ void BeamDiagramView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    const QRectF room = QRectF(rect()).adjusted(0, 0, 0, -readoutHeight);
+    const QRectF room = drawingRoom(*this);
     labels_.clear();
-    if (!analysis_) {
-        diagram::Options o;
-        o.style = diagram::Style::forSize(QSizeF(room.width(), room.height() / 4));
-        diagram::drawEmpty(p, QRectF(room.topLeft(), QSizeF(room.width(), room.height() / 4)), View::Model,
-            tr("Enter spans, supports and loads to see the beam drawn here"), o);
+    if (!picture_) {
+        paintEmptyDrawing(p, room, tr("Enter spans, supports and loads to see the beam drawn here"));
         return;
     }
     const Drawn drawn = draw(p, room);
     labels_ = drawn.labels;
     frame_ = drawn.frame;
     if (pointer_) {
-        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-        const double px = frame_.px(*pointer_);
-        p.drawLine(QPointF(px, room.top()), QPointF(px, room.bottom()));
+        paintPointerLine(p, room, frame_.px(*pointer_));
     }
-    // The strip under the drawing reads the pointer, or says the drawing is
-    // not current: it stands apart from every label.
-    const QRectF line = QRectF(8, height() - readoutHeight, width() - 16, readoutHeight);
-    p.setPen(current_ ? QColor(0x33, 0x33, 0x33) : QColor(0xc6, 0x28, 0x28));
-    const QString note = !current_ ? tr("Not current: the beam as typed is refused (see the tables)")
-        : readout_.isEmpty()       ? tr("Point to read V, M and v")
-                                   : readout_;
-    p.drawText(line, Qt::AlignVCenter | Qt::AlignLeft,
-        p.fontMetrics().elidedText(note, Qt::ElideRight, qFloor(line.width())));
+    paintReadout(p, *this, current_,
+        !current_                ? tr("Not current: the beam as typed is refused (see the tables)")
+            : readout_.isEmpty() ? tr("Point to read V, M and v")
+                                 : readout_);
 }
 
 std::optional<double> BeamDiagramView::placeAt(double column) const
 {
-    if (!analysis_ || frame_.plot().width() <= 0) {
+    if (!picture_ || frame_.plot().width() <= 0) {
         return std::nullopt;
     }
-    const double L = analysis_->solution.length();
+    const double L = picture_->analysis().solution.length();
     return std::clamp((column - frame_.plot().left()) / frame_.plot().width() * L, 0.0, L);
 }
 
@@ -127,8 +106,8 @@ void BeamDiagramView::mouseMoveEvent(QMouseEvent* event)
 {
     pointer_ = placeAt(event->position().x());
     readout_.clear();
-    if (pointer_ && analysis_) {
-        const request::Analysis& a = *analysis_;
+    if (pointer_ && picture_) {
+        const request::Analysis& a = picture_->analysis();
         const beam::Solution& s = a.solution;
         const double x = *pointer_;
         const auto sized = [this](View view, double v) { return picture_->valueText(view, v); };

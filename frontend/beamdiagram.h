@@ -25,7 +25,7 @@ public:
     void setCurrent(bool current);
     void clear();
 
-    bool hasBeam() const { return analysis_.has_value(); }
+    bool hasBeam() const { return picture_.has_value(); }
     bool current() const { return current_; }
     // The labels of the last paint, with where each was drawn.
     const std::vector<diagram::Label>& labels() const { return labels_; }
@@ -40,11 +40,7 @@ public:
 
     // Draws the four views into rect: the window's paint and the report's
     // picture alike.
-    struct Drawn {
-        std::array<QRectF, 4> areas;
-        diagram::Frame frame;
-        std::vector<diagram::Label> labels;
-    };
+    using Drawn = beamreport::BeamPicture::Drawn;
     Drawn draw(QPainter& painter, const QRectF& rect) const;
 
 protected:
@@ -55,7 +51,6 @@ protected:
 private:
     std::optional<double> placeAt(double column) const;
 
-    std::optional<request::Analysis> analysis_;
     std::optional<beamreport::BeamPicture> picture_; // draws the analysis, as the report does
     bool current_ = true;
     std::vector<diagram::Label> labels_;

@@ -1,6 +1,6 @@
 #include "frontend/beamview.h"
 
-#include <QtMath>
+#include "frontend/drawingview.h"
 
 #include "calculate/number.h"
 #include "diagram/number_text.h"
@@ -19,7 +19,6 @@ using diagram::View;
 
 namespace {
 
-constexpr double readoutHeight = 22;
 constexpr double snapPixels = 4;
 
 } // namespace
@@ -80,40 +79,26 @@ void BeamView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    const QRectF room = QRectF(rect()).adjusted(0, 0, 0, -readoutHeight);
+    const QRectF room = drawingRoom(*this);
     labels_.clear();
     if (!drawing_) {
-        diagram::Options o;
-        o.style = diagram::Style::forSize(QSizeF(room.width(), room.height() / 4));
-        diagram::drawEmpty(p, QRectF(room.topLeft(), QSizeF(room.width(), room.height() / 4)), View::Model,
-            tr("Enter a beam to see it drawn here"), o);
+        paintEmptyDrawing(p, room, tr("Enter a beam to see it drawn here"));
         return;
     }
     const userbeam::Drawing::Drawn drawn = drawing_->draw(p, room);
     labels_ = drawn.labels;
     frame_ = drawn.frame;
-
     if (pointer_) {
-        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-        const double px = frame_.px(*pointer_);
-        p.drawLine(QPointF(px, room.top()), QPointF(px, room.bottom()));
+        paintPointerLine(p, room, frame_.px(*pointer_));
     }
-    // The strip under the drawing reads the pointer, or says that the drawing
-    // is not current: it stands apart from every label of the drawing.
-    const QRectF strip(0, height() - readoutHeight, width(), readoutHeight);
-    p.setPen(current_ ? QColor(0x33, 0x33, 0x33) : QColor(0xc6, 0x28, 0x28));
-    const QString note = !current_ ? tr("Not current: the inputs do not form a valid request")
-        : readout_.isEmpty()       ? tr("Point to read V, M and v; click or press an arrow key to move x")
-                                   : readout_;
-    // A narrow view takes the short form of the hint, and any text that is
-    // still too long loses its end to an ellipsis rather than being cut.
-    const QRectF line = strip.adjusted(8, 0, -8, 0);
-    QString fitted = note;
-    if (current_ && readout_.isEmpty() && p.fontMetrics().horizontalAdvance(note) > line.width()) {
-        fitted = tr("Point to read V, M, v; click or arrows move x");
+    if (!current_) {
+        paintReadout(p, *this, false, tr("Not current: the inputs do not form a valid request"));
+    } else if (readout_.isEmpty()) {
+        paintReadout(p, *this, true, tr("Point to read V, M and v; click or press an arrow key to move x"),
+            tr("Point to read V, M, v; click or arrows move x"));
+    } else {
+        paintReadout(p, *this, true, readout_);
     }
-    fitted = p.fontMetrics().elidedText(fitted, Qt::ElideRight, qFloor(line.width()));
-    p.drawText(line, Qt::AlignVCenter | Qt::AlignLeft, fitted);
 }
 
 std::optional<double> BeamView::placeAt(double column) const
