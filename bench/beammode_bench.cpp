@@ -6,6 +6,7 @@
 
 #include "beammode/beameditor.h"
 #include "beammode/beamresults.h"
+#include "beamreport/beams.h" // tests/beamreport: the beams of its tests
 #include "request/numberparse.h"
 
 #include <QApplication>
@@ -19,34 +20,7 @@ namespace {
 
 request::BeamRequest tenSpans()
 {
-    request::BeamRequest b;
-    b.units = QStringLiteral("kN-m");
-    b.unitsGiven = true;
-    for (int i = 0; i <= 10; ++i) {
-        request::SupportRequest s;
-        s.at = 2.5 * i + (i > 0 ? 0.35 : 0);
-        s.type = i % 3 == 2 ? request::SupportType::Spring : request::SupportType::Pin;
-        if (s.type == request::SupportType::Spring) {
-            s.k = 2e4;
-        }
-        b.supports.push_back(s);
-    }
-    b.length = b.supports.back().at;
-    b.EI = 4.2e4;
-    for (int i = 0; i < 50; ++i) {
-        request::LoadRequest l;
-        l.type = static_cast<request::LoadType>(i % 4);
-        const double x = 0.5 * i + 0.1;
-        l.value = 10 + i;
-        l.at = x;
-        l.from = x;
-        l.to = std::min(x + 1.2, b.length);
-        l.w1 = 1;
-        l.w2 = 4;
-        b.loads.push_back(l);
-    }
-    b.at = { 1, 12.5 };
-    return b;
+    return reporttest::tenSpansFiftyLoads();
 }
 
 void setBeam(benchmark::State& state)

@@ -23,19 +23,6 @@ namespace {
 
 frontend::SpanletScreen* screen = nullptr;
 
-// Counts the paint events of the widget it watches.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
 PaintCounter* counter = nullptr;
 
 void keyToPaint(benchmark::State& state)

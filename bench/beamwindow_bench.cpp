@@ -3,6 +3,7 @@
 // for ten spans with fifty loads, beside the single-load form's keystroke to
 // the next paint of "Your beam", in one run on the offscreen platform at
 // 1920 by 1080.
+#include "beamreport/beams.h" // tests/beamreport: the beams of its tests
 #include "bench_main.h"
 #include "frontend/beamdiagram.h"
 #include "frontend/beamscreen.h"
@@ -19,54 +20,10 @@
 
 namespace {
 
-// Counts the paint events of the widget it watches.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
 BenchWindow* bench = nullptr;
 frontend::Modes* modes = nullptr;
 PaintCounter* formPaints = nullptr;
 PaintCounter* beamPaints = nullptr;
-
-request::BeamRequest longBeam()
-{
-    request::BeamRequest b;
-    b.units = QStringLiteral("kN-m");
-    b.length = 42;
-    b.EI = 50000;
-    for (int i = 0; i <= 10; ++i) {
-        b.supports.push_back({ 4.0 * i, i == 10 ? request::SupportType::Fixed : request::SupportType::Pin, {},
-            {}, {} });
-    }
-    for (int i = 0; i < 50; ++i) {
-        const double at = 0.5 + 0.8 * i;
-        request::LoadRequest l;
-        switch (i % 4) {
-        case 0:
-            l = { request::LoadType::Point, 5.0 + i, 0, 0, at, 0, 0 };
-            break;
-        case 1:
-            l = { request::LoadType::Uniform, 1.5, 0, 0, 0, at, at + 0.5 };
-            break;
-        case 2:
-            l = { request::LoadType::Linear, 0, 0, 3, 0, at, at + 0.7 };
-            break;
-        default:
-            l = { request::LoadType::Couple, 4, 0, 0, at, 0, 0 };
-        }
-        b.loads.push_back(l);
-    }
-    return b;
-}
 
 void waitForPaint(const PaintCounter* counter, int before)
 {
@@ -126,7 +83,7 @@ int main(int argc, char** argv)
     window.window.resize(1920, 1080);
     modes = &twoModes;
     window.screen->CalBtnClicked();
-    modes->beam()->setRequest(longBeam());
+    modes->beam()->setRequest(reporttest::tenSpansFiftyLoads());
     PaintCounter f;
     PaintCounter b;
     formPaints = &f;

@@ -7,12 +7,26 @@
 #include "frontend/spanletscreen.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTemporaryDir>
 
 #include <initializer_list>
 #include <utility>
+
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 struct BenchWindow {
     QTemporaryDir dir;
