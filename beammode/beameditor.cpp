@@ -4,10 +4,9 @@
 #include "beammode/rowtable.h"
 #include "request/numberparse.h"
 
-#include <QComboBox>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGridLayout>
-#include <QResizeEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
@@ -16,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -1284,12 +1284,15 @@ void BeamEditor::check()
     mark(m_at, listProblem(m_at->text(), tr("the places for values")));
 
     // The beam as the request layer builds it, once every cell reads.
+    m_model.reset();
     if (marks.first.isEmpty()) {
-        const auto built = request::build(request());
+        auto built = request::build(request());
         if (const auto* refused = std::get_if<request::BeamRefusal>(&built)) {
             markItem(*refused);
         } else if (m_outside) {
             markItem(*m_outside);
+        } else {
+            m_model.emplace(std::move(std::get<request::Model>(built)));
         }
     }
     m_marks = nullptr;

@@ -60,6 +60,10 @@ public:
     // The first sentence against the beam as it stands (a cell that cannot
     // be read, or the request layer's refusal); empty when the beam builds.
     QString problem() const { return m_problem; }
+    // The beam as the request layer built it for the check, where it builds
+    // and nothing marks it: the caller analyses this one rather than building
+    // it again.
+    const std::optional<request::Model>& model() const { return m_model; }
 
     // Below this width the loads stand under the spans rather than beside.
     static constexpr int sideBySideWidth = 900;
@@ -121,6 +125,7 @@ private:
     request::BeamRequest m_kept; // the members this editor does not show
     bool m_filling = false;
     QString m_problem;
+    std::optional<request::Model> m_model;
     QString m_note; // what setRequest could not show
     std::optional<request::BeamRefusal> m_outside; // from showRefusal
 

@@ -196,8 +196,7 @@ void BeamScreen::scheduleSolve()
 void BeamScreen::solveNow()
 {
     solvePending_ = false;
-    const request::BeamRequest typed = request();
-    if (!editor_->problem().isEmpty()) {
+    if (!editor_->model()) {
         // A cell that cannot be read or a beam that cannot be built: the
         // editor has marked it and said why.
         current_ = false;
@@ -205,24 +204,18 @@ void BeamScreen::solveNow()
         results_->setCurrent(false);
         return;
     }
-    auto built = request::build(typed);
-    std::optional<request::BeamRefusal> refusal;
-    if (auto* model = std::get_if<request::Model>(&built)) {
-        auto analysed = request::analyse(std::move(*model));
-        if (auto* analysis = std::get_if<request::Analysis>(&analysed)) {
-            analysis_.emplace(std::move(*analysis));
-            shown_ = request::present(*analysis_);
-            current_ = true;
-            drawing_->setAnalysis(*analysis_);
-            results_->setShown(*shown_);
-            results_->setCurrent(true);
-            return;
-        }
-        refusal = std::get<request::BeamRefusal>(analysed);
-    } else {
-        refusal = std::get<request::BeamRefusal>(built);
+    // The editor built the beam for its check; it is analysed as it stands.
+    auto analysed = request::analyse(*editor_->model());
+    if (auto* analysis = std::get_if<request::Analysis>(&analysed)) {
+        analysis_.emplace(std::move(*analysis));
+        shown_ = request::present(*analysis_);
+        current_ = true;
+        drawing_->setAnalysis(*analysis_);
+        results_->setShown(*shown_);
+        results_->setCurrent(true);
+        return;
     }
-    editor_->showRefusal(*refusal);
+    editor_->showRefusal(std::get<request::BeamRefusal>(analysed));
     current_ = false;
     drawing_->setCurrent(false);
     results_->setCurrent(false);
