@@ -135,10 +135,10 @@ void SpanletScreen::connectEdits()
     const ScreenControls& c = *controls_;
     for (QLineEdit* edit : c.inputs) {
         connect(edit, &QLineEdit::returnPressed, this, &SpanletScreen::CalBtnClicked);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { inputEdited(edit); });
+        connect(edit, &QLineEdit::textChanged, this, &SpanletScreen::inputEdited);
     }
     for (QComboBox* picker : { c.A, c.B }) {
-        connect(picker, &QComboBox::currentTextChanged, this, [this, picker] { inputEdited(picker); });
+        connect(picker, &QComboBox::currentTextChanged, this, &SpanletScreen::inputEdited);
     }
 }
 
@@ -462,20 +462,22 @@ request::CalcInputs SpanletScreen::currentInputs() const
     return in;
 }
 
-void SpanletScreen::inputEdited(QWidget* control)
+void SpanletScreen::inputEdited()
 {
     // The edit is answered: results calculated for other inputs are marked
-    // not current, the case has a change to keep, and the drawing follows;
-    // the refusal marks go as their fields are put right (liveUpdate).
-    Q_UNUSED(control);
-    if (!marked_.isEmpty()) {
-        keepMarksOf(request::runCalculateRequest(currentInputs(), quietOptions()));
-    }
+    // not current, the case has a change to keep, and the drawing follows.
+    // While a refusal marks fields the inputs are read at once, so that a
+    // mark goes as soon as its field is put right (liveUpdate); otherwise
+    // once for a burst of edits.
     if (!m_R1.isEmpty()) {
         setResultsCurrent(false);
     }
     setModified(true);
-    scheduleLiveUpdate();
+    if (!marked_.isEmpty()) {
+        liveUpdate();
+    } else {
+        scheduleLiveUpdate();
+    }
 }
 
 void SpanletScreen::scheduleLiveUpdate()

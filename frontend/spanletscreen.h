@@ -250,7 +250,7 @@ private:
     void setSpanCurrent(bool current);
     // The live drawing: the request on the inputs as they stand, through a
     // silent sink, once after a burst of changes.
-    void inputEdited(QWidget* control);
+    void inputEdited();
     void scheduleLiveUpdate();
     void liveUpdate();
     request::CalcInputs currentInputs() const;
