@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -170,6 +172,13 @@ int main(int argc, char** argv)
         prompt->close();
     }
     settle();
+
+    // The File menu with its actions for both modes.
+    if (QMenu* file = window->menuBar()->findChildren<QMenu*>().value(0)) {
+        file->popup(window->mapToGlobal(QPoint(0, 20)));
+        save(file, out, "menu-file");
+        file->close();
+    }
 
     // The Beam mode: three spans, an overhang, a spring, a hinge and twelve
     // loads of every kind; then the same beam with a cell at fault.
