@@ -1,5 +1,6 @@
 #include "frontend/spanletapp.h"
 
+#include "frontend/bandedstyle.h"
 #include "frontend/casedocument.h"
 #include "frontend/dataunpack.h"
 #include "frontend/looks.h"
@@ -10,18 +11,21 @@
 #include "frontend/settings.h"
 #include "frontend/spanletscreen.h"
 #include "frontend/windowclose.h"
+#include "frontend/windowicon.h"
 #include "report/report.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <dlfcn.h>
+#include <system_error>
 
 namespace frontend {
 
@@ -35,13 +39,15 @@ constexpr int initialHeight = 720;
 SpanletScreen* SpanletApp::build()
 {
     window_.setWindowTitle(QStringLiteral("Spanlet (v1.0)"));
-    window_.setWindowIcon(QIcon(QDir(resourcePath()).filePath(QStringLiteral("spanlet.ico"))));
     auto* screen = new SpanletScreen(&window_);
+    // After the screen: an icon read beforehand may still be on its way.
+    window_.setWindowIcon(iconOf(icon_ ? icon_() : iconImages(programIconPath())));
     return screen;
 }
 
 void SpanletApp::setUp()
 {
+    useBandedFrames();
     window_.resize(initialWidth, initialHeight);
     screen_ = build();
     modes_ = new Modes(screen_, &window_);
@@ -86,12 +92,14 @@ void SpanletApp::showDataProblem(const QString& text)
     window_.statusBar()->addWidget(label, 1);
 }
 
-bool prepareData(const StartupOptions& options, QString* error)
+namespace {
+
+// Unpacks or locates the data files and makes that the resource directory;
+// needs no application object. True for sound data; what went wrong in error.
+bool placeDataFiles(const StartupOptions& options, QString* error)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
     // The packaged program carries its data files and unpacks them per user;
     // otherwise they are read from the working directory.
-    bool ok = true;
     QString dir = options.dataDir;
     if (options.unpack && dir.isEmpty() && perUserDataDirectory().isEmpty()) {
         // No home to unpack into: no folder is made at the file system's
@@ -106,29 +114,120 @@ bool prepareData(const StartupOptions& options, QString* error)
                                              : QStringLiteral("no folder"));
         }
         setUnpackedData(reportDir.path(), false);
-        PopupMenu3::setReportPath(report::reportPath(reportBaseDir()));
         return false;
     }
-    if (options.unpack) {
-        if (dir.isEmpty()) {
-            dir = perUserDataDirectory();
-        }
-        const UnpackOutcome outcome = unpackData(dir);
-        if (!outcome.stampFailure.isEmpty()) {
-            // Costs only speed at the next start: not worth the window's space.
-            std::fprintf(stderr, "spanlet: the record of the unpacked data files could not be written: %s\n",
-                qPrintable(outcome.stampFailure));
-        }
-        ok = outcome.sound();
-        if (error != nullptr) {
-            *error = outcome.report();
-        }
-        setUnpackedData(dir, outcome.sound() && outcome.reachable);
-    } else {
+    if (!options.unpack) {
         setResourcePath(dir.isEmpty() ? QDir::currentPath() : dir);
+        return true;
     }
+    if (dir.isEmpty()) {
+        dir = perUserDataDirectory();
+    }
+    const UnpackOutcome outcome = unpackData(dir);
+    if (!outcome.stampFailure.isEmpty()) {
+        // Costs only speed at the next start: not worth the window's space.
+        std::fprintf(stderr, "spanlet: the record of the unpacked data files could not be written: %s\n",
+            qPrintable(outcome.stampFailure));
+    }
+    if (error != nullptr) {
+        *error = outcome.report();
+    }
+    setUnpackedData(dir, outcome.sound() && outcome.reachable);
+    return outcome.sound();
+}
+
+// The report's place beside the data files; an unpackaged build's is beside
+// the program, which only the application object knows.
+void placeReport()
+{
     PopupMenu3::setReportPath(report::reportPath(reportBaseDir()));
-    return ok;
+}
+
+} // namespace
+
+bool prepareData(const StartupOptions& options, QString* error)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const bool sound = placeDataFiles(options, error);
+    placeReport();
+    return sound;
+}
+
+EarlyStart::EarlyStart(const StartupOptions& options)
+    : options_(options)
+{
+    // Qt takes the first thread that uses it for the main thread: this one
+    // must come before the worker.
+    QThread::currentThread();
+    try {
+        thread_ = std::thread([this] {
+            prepare();
+            std::unique_lock<std::mutex> lock(mutex_);
+            prepared_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return applicationMade_; });
+            lock.unlock();
+            decodeIcon();
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the same work, in turn.
+        prepare();
+        prepared_ = true;
+    }
+}
+
+EarlyStart::~EarlyStart()
+{
+    finish();
+}
+
+const EarlyWork& EarlyStart::prepared()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return prepared_; });
+    return work_;
+}
+
+void EarlyStart::applicationMade()
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    applicationMade_ = true;
+    changed_.notify_all();
+}
+
+QList<QImage> EarlyStart::icon()
+{
+    finish();
+    return work_.icon;
+}
+
+void EarlyStart::finish()
+{
+    applicationMade();
+    if (thread_.joinable()) {
+        thread_.join();
+    } else if (!iconDecoded_) {
+        decodeIcon();
+    }
+}
+
+void EarlyStart::prepare()
+{
+    // The font configuration is the longest part of the first text a window
+    // lays out; loaded here, the toolkit finds it loaded. The library is the
+    // one the toolkit links; a toolkit without it has none to find.
+    using FontConfigInit = int (*)();
+    if (auto init = reinterpret_cast<FontConfigInit>(::dlsym(RTLD_DEFAULT, "FcInit"))) {
+        init();
+    }
+    work_.dataSound = placeDataFiles(options_, &work_.dataProblem);
+    work_.settingsNotice = settingsNotice();
+}
+
+void EarlyStart::decodeIcon()
+{
+    work_.icon = iconImages(programIconPath());
+    iconDecoded_ = true;
 }
 
 int spanletMain(int argc, char** argv, const std::function<void(QMainWindow&)>& onShown)
@@ -140,22 +239,31 @@ int spanletMain(int argc, char** argv, const std::function<void(QMainWindow&)>& 
     // that the desktop shows. The desktop file name ties the window to the
     // installed menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("org.spanlet.Spanlet"));
+    // The data files, the settings and the fonts are made ready while the
+    // application connects to the display, the longest wait of a start; the
+    // icon, whose image plugins must wait for the application object, while
+    // the window is built.
+    EarlyStart early;
     QApplication app(argc, argv);
+    early.applicationMade();
+    const EarlyWork& work = early.prepared();
+    placeReport();
 
-    QString error;
-    if (!prepareData({}, &error)) {
+    QString error = work.dataProblem;
+    if (!work.dataSound) {
         std::fprintf(stderr, "spanlet: %s\n", qPrintable(error));
     }
     // A settings file that could not be read is named too; the data files'
     // line comes first.
-    if (const QString notice = settingsNotice(); !notice.isEmpty()) {
-        std::fprintf(stderr, "spanlet: %s\n", qPrintable(notice));
-        error = error.isEmpty() ? notice : error + QLatin1Char('\n') + notice;
+    if (!work.settingsNotice.isEmpty()) {
+        std::fprintf(stderr, "spanlet: %s\n", qPrintable(work.settingsNotice));
+        error = error.isEmpty() ? work.settingsNotice : error + QLatin1Char('\n') + work.settingsNotice;
     }
 
     // "spanlet FILE" opens a case.
     const QStringList arguments = QCoreApplication::arguments();
     SpanletApp spanlet;
+    spanlet.useIcon([&early] { return early.icon(); });
     spanlet.showDataProblem(error);
     return spanlet.run(onShown, arguments.size() > 1 ? arguments.at(1) : QString());
 }

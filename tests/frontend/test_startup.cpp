@@ -3,6 +3,7 @@
 #include "frontend/resourcedir.h"
 #include "frontend/spanletapp.h"
 #include "frontend/spanletscreen.h"
+#include "frontend/windowicon.h"
 #include "report/report.h"
 #include "support/file_clock.h"
 #include "support/gui_fixture.h"
@@ -20,6 +21,8 @@ class StartupTest : public QObject {
     Q_OBJECT
 private slots:
     void build_sets_title_and_icon_and_makes_the_screen();
+    void the_window_icon_is_the_icon_qt_makes_of_the_file();
+    void an_early_start_places_the_data_and_reads_the_icon();
     void unpacking_writes_only_missing_or_changed_files();
     void report_path_lies_in_the_resource_directory();
     void record_decides_what_is_read_back_data();
@@ -39,6 +42,36 @@ void StartupTest::build_sets_title_and_icon_and_makes_the_screen()
     QVERIFY(!app.window()->windowIcon().isNull());
     QVERIFY(!app.window()->windowIcon().availableSizes().isEmpty());
     delete screen;
+}
+
+void StartupTest::the_window_icon_is_the_icon_qt_makes_of_the_file()
+{
+    QTemporaryDir dir;
+    QVERIFY(frontend::prepareData({ dir.path(), true }, nullptr));
+    const QString path = frontend::programIconPath();
+    const QIcon qt(path);
+    const QIcon ours = frontend::iconOf(frontend::iconImages(path));
+    QVERIFY(!qt.availableSizes().isEmpty());
+    QCOMPARE(ours.availableSizes(), qt.availableSizes());
+    for (const QSize size : qt.availableSizes()) {
+        const QImage expected = qt.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage actual = ours.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(actual == expected, qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+    }
+}
+
+void StartupTest::an_early_start_places_the_data_and_reads_the_icon()
+{
+    QTemporaryDir dir;
+    frontend::EarlyStart early({ dir.path(), true });
+    const frontend::EarlyWork& work = early.prepared();
+    QVERIFY2(work.dataSound, qPrintable(work.dataProblem));
+    QCOMPARE(frontend::resourcePath(), QDir(dir.path()).absolutePath());
+    QVERIFY(QFileInfo::exists(QDir(dir.path()).filePath("spanletscreen.ui")));
+    early.applicationMade();
+    const QList<QImage> icon = early.icon();
+    QVERIFY(!icon.isEmpty());
+    QCOMPARE(icon, frontend::iconImages(frontend::programIconPath()));
 }
 
 void StartupTest::unpacking_writes_only_missing_or_changed_files()
