@@ -14,19 +14,19 @@ namespace frontend {
 class BandedFrameStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    // Wraps a new instance of the style of that name.
-    explicit BandedFrameStyle(const QString& baseStyle);
+    // Wraps baseStyle, which it takes.
+    explicit BandedFrameStyle(QStyle* baseStyle);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
 
-    // Rows of a band: two outlines of a band, and the rows where a frame
-    // begins and ends, stay under 96 spans.
+    // Device rows of a band: two outlines of a band, and the rows where a
+    // frame begins and ends, stay under 96 spans.
     static constexpr int bandRows = 32;
 };
 
-// Makes the application's style a BandedFrameStyle over the style it has,
-// once; later calls leave it as it is.
+// Makes the application's style a BandedFrameStyle over a new instance of
+// the style it has, once; later calls leave it as it is.
 void useBandedFrames();
 
 } // namespace frontend

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <system_error>
+#include <utility>
 
 namespace frontend {
 
@@ -198,7 +201,8 @@ void EarlyStart::applicationMade()
 QList<QImage> EarlyStart::icon()
 {
     finish();
-    return work_.icon;
+    // Taken, not copied: the images are not kept once the icon is made.
+    return std::exchange(work_.icon, {});
 }
 
 void EarlyStart::finish()
@@ -226,6 +230,12 @@ void EarlyStart::prepare()
 
 void EarlyStart::decodeIcon()
 {
+    // The font database first, which the window's first layout waits for
+    // (the toolkit's lock keeps the main thread out while it is filled),
+    // then the icon, which the window takes last.
+    if (QGuiApplication::instance() != nullptr) {
+        QFontDatabase::families();
+    }
     work_.icon = iconImages(programIconPath());
     iconDecoded_ = true;
 }

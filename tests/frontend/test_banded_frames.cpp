@@ -27,7 +27,7 @@ QImage picture(QWidget& widget)
 std::pair<QImage, QImage> bothWays(QWidget& widget)
 {
     const QString name = QApplication::style()->name();
-    frontend::BandedFrameStyle banded(name);
+    frontend::BandedFrameStyle banded(QStyleFactory::create(name));
     std::unique_ptr<QStyle> plain(QStyleFactory::create(name));
     widget.setStyle(&banded);
     const QImage withBands = picture(widget);
@@ -122,7 +122,7 @@ void BandedFramesTest::the_window_is_the_same_in_either_mode()
     const QString name = QApplication::style()->name();
     QApplication::setStyle(QStyleFactory::create(name));
     const QImage without = picture(window);
-    QApplication::setStyle(new frontend::BandedFrameStyle(name));
+    QApplication::setStyle(new frontend::BandedFrameStyle(QStyleFactory::create(name)));
     QCOMPARE(withBands.size(), without.size());
     QVERIFY(withBands == without);
 }
