@@ -115,6 +115,7 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     }
     grid->addWidget(loaded.form, 0, 0);
     controls_ = ScreenControls::of(loaded.form);
+    showStartingLooks();
     // The order matters where two connections share a signal: an edit is
     // answered (inputEdited) before the form rules run on it.
     connectEdits();
@@ -128,6 +129,20 @@ SpanletScreen::SpanletScreen(QWidget* parent)
     orderTabs();
     connectViews();
     modified_ = false;
+}
+
+void SpanletScreen::showStartingLooks()
+{
+    const ScreenControls& c = *controls_;
+    for (QLabel* exact : c.exacts) {
+        looks::showTextIn(exact, looks::exactValueColor());
+    }
+    for (QLabel* place : { c.smaxAt, c.mmaxAt, c.dmaxAt }) {
+        looks::showTextIn(place, looks::maximumPlaceColor());
+    }
+    for (QLabel* picture : c.pictures) {
+        looks::showGroundIn(picture, looks::pictureGround());
+    }
 }
 
 void SpanletScreen::connectEdits()

@@ -215,6 +215,9 @@ private:
     static const std::array<PictureBinding, 4>& pictureBindings();
 
     // The parts of setting up the loaded layout, in the constructor's order.
+    // The exact values' and the maxima's places' colours and the case
+    // pictures' white ground, as the style sheets they get later draw them.
+    void showStartingLooks();
     void connectEdits();
     void readLabelBases();
     void setUpUnits();
