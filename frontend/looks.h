@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+
 // The style sheets the window sets on its controls as their state changes,
 // in one place so that every control in a state looks the same.
 
@@ -55,26 +57,27 @@ inline QColor pictureGround()
 // "color: ..." or "background: ...", without making the style sheet
 // machinery at start, which for the form's labels costs more than a
 // millisecond of it. A style sheet set later draws over them as before.
-inline void showTextIn(QWidget* w, const QColor& color)
+inline void setInEveryGroup(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, const QColor& color)
 {
     QPalette p = w->palette();
     for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText }) {
+        for (QPalette::ColorRole role : roles) {
             p.setColor(group, role, color);
         }
     }
     w->setPalette(p);
 }
 
+// "color: ..."
+inline void showTextIn(QWidget* w, const QColor& color)
+{
+    setInEveryGroup(w, { QPalette::WindowText, QPalette::Text, QPalette::ButtonText }, color);
+}
+
+// "background: ..."
 inline void showGroundIn(QWidget* w, const QColor& color)
 {
-    QPalette p = w->palette();
-    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        for (QPalette::ColorRole role : { QPalette::Window, QPalette::Base, QPalette::Button }) {
-            p.setColor(group, role, color);
-        }
-    }
-    w->setPalette(p);
+    setInEveryGroup(w, { QPalette::Window, QPalette::Base, QPalette::Button }, color);
     w->setAutoFillBackground(true);
 }
 
