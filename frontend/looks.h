@@ -82,9 +82,9 @@ inline void showGroundIn(QWidget* w, const QColor& color)
 }
 
 // The status bar's line naming a problem with the data files.
-inline QString dataProblem()
+inline QColor dataProblemColor()
 {
-    return QStringLiteral("color: #8a1c1c;");
+    return QColor(0x8a, 0x1c, 0x1c);
 }
 
 } // namespace frontend::looks

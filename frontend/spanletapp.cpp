@@ -91,7 +91,7 @@ void SpanletApp::showDataProblem(const QString& text)
     label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setToolTip(plainToolTip(text));
-    label->setStyleSheet(looks::dataProblem());
+    looks::showTextIn(label, looks::dataProblemColor());
     window_.statusBar()->addWidget(label, 1);
 }
 

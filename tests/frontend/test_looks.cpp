@@ -41,7 +41,7 @@ void LooksTest::a_palette_draws_what_the_style_sheet_draws_data()
     QTest::addColumn<QString>("look");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
-    for (const char* look : { "exact value", "maximum place", "case picture" }) {
+    for (const char* look : { "exact value", "maximum place", "data problem", "case picture" }) {
         for (const char* text : { "", "(10.000000 kN)", "at x = 3.454 m" }) {
             for (bool enabled : { true, false }) {
                 QTest::addRow("%s, \"%s\", %s", look, text, enabled ? "enabled" : "disabled")
@@ -79,6 +79,9 @@ void LooksTest::a_palette_draws_what_the_style_sheet_draws()
     if (look == QLatin1String("exact value")) {
         sheet->setStyleSheet(frontend::looks::exactValue());
         frontend::looks::showTextIn(palette.get(), frontend::looks::exactValueColor());
+    } else if (look == QLatin1String("data problem")) {
+        sheet->setStyleSheet(QStringLiteral("color: #8a1c1c;"));
+        frontend::looks::showTextIn(palette.get(), frontend::looks::dataProblemColor());
     } else if (look == QLatin1String("maximum place")) {
         sheet->setStyleSheet(frontend::looks::maximumPlace());
         frontend::looks::showTextIn(palette.get(), frontend::looks::maximumPlaceColor());
