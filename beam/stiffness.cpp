@@ -36,9 +36,14 @@ public:
     }
     bool inBand(std::size_t i, std::size_t j) const { return (i > j ? i - j : j - i) <= band; }
 
-    // Solves A x = b in place by Cholesky's factors. False when a pivot is not positive: in
-    // exact arithmetic the matrix of a beam that is held is positive definite, so this happens
-    // only where rounding makes a nearly free beam (springs far softer than the beam) singular.
+    // Solves A x = b in place by Cholesky's factors, A equilibrated to a unit diagonal. False
+    // when a pivot is not positive: in exact arithmetic the matrix of a beam that is held is
+    // positive definite, so this happens only where rounding makes a nearly free beam (springs
+    // far softer than the beam) singular. False too when a pivot is below smallestPivot: a part
+    // of the beam held by springs so much softer than itself that the rounding of the solve and
+    // of the forces recovered from it reaches the results' sixth figure (a spring's deflection
+    // then no longer matches its force over its stiffness).
+    static constexpr Wide smallestPivot = 1e-8;
     bool solve(std::vector<Wide>& b)
     {
         const std::size_t n = m_n;
@@ -50,7 +55,7 @@ public:
                     sum -= at(i, k) * at(j, k);
                 }
                 if (i == j) {
-                    if (!(sum > 0) || !std::isfinite(sum)) {
+                    if (!(sum >= smallestPivot) || !std::isfinite(sum)) {
                         return false;
                     }
                     at(i, i) = std::sqrt(sum);

@@ -42,6 +42,21 @@ BeamModel beamWith(
 
 const std::vector<BeamSupport> simple = { BeamSupport::pinned(0), BeamSupport::pinned(10) };
 
+// A short stiff end, between a hinge and the beam's start, on two springs a hundred million times
+// softer than itself: the solve's rounding would reach the sixth figure of the deflections.
+BeamModel onSpringsFarSofterThanItself()
+{
+    BeamModel m;
+    m.length = 1;
+    m.EI = 4000;
+    m.segments = { { 0, 0.5, 2000 }, { 0.5, 1, 100 } };
+    m.supports = { BeamSupport::spring(0.03125, 0.2), BeamSupport::spring(0.015625, 0.001),
+        BeamSupport::spring(1, 400), BeamSupport::spring(0.21875, 2000) };
+    m.hinges = { 0.25, 0.140625 };
+    m.loads = { Load::point(0.001, 0), Load::point(0.001, 0) };
+    return m;
+}
+
 BeamModel withLength(double L)
 {
     BeamModel m = beamWith(simple);
@@ -69,6 +84,9 @@ std::vector<RefusalRow> rows()
     return {
         // Mechanisms.
         { "no_supports", beamWith({}), "the beam has no supports: add a support", Item::Beam, 0 },
+        { "part_on_springs_far_softer_than_itself", onSpringsFarSofterThanItself(),
+            "the beam is too near a mechanism to solve in double precision: stiffen its springs", Item::Beam,
+            0 },
         { "one_pin_alone", beamWith({ BeamSupport::pinned(5) }),
             "the beam can turn about the support at x = 5: add a support", Item::Beam, 0 },
         { "one_spring_alone", beamWith({ BeamSupport::spring(0, 10) }),
