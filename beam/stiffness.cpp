@@ -39,12 +39,43 @@ public:
     // Solves A x = b in place by Cholesky's factors, A equilibrated to a unit diagonal. False
     // when a pivot is not positive: in exact arithmetic the matrix of a beam that is held is
     // positive definite, so this happens only where rounding makes a nearly free beam (springs
-    // far softer than the beam) singular. False too when a pivot is below smallestPivot: a part
-    // of the beam held by springs so much softer than itself that the rounding of the solve and
-    // of the forces recovered from it reaches the results' sixth figure (a spring's deflection
-    // then no longer matches its force over its stiffness).
-    static constexpr Wide smallestPivot = 1e-8;
+    // far softer than the beam) singular. False too when the condition of A passes
+    // largestCondition: a beam, or a part of it, held by springs so much softer than itself
+    // that the rounding of the system's terms (its loads' clamp forces are doubles), magnified by
+    // the condition, reaches the results' seventh figure (a spring's deflection then no longer
+    // matches its force over its stiffness). No refinement of the solve mends that: the terms
+    // are rounded before it. The beams of the test suites stay under 1e6.
+    static constexpr Wide largestCondition = 1e8;
     bool solve(std::vector<Wide>& b)
+    {
+        const Wide norm = oneNorm();
+        if (!factor()) {
+            return false;
+        }
+        if (norm * inverseOneNorm() > largestCondition) {
+            return false;
+        }
+        substitute(b);
+        return true;
+    }
+
+private:
+    // The largest column sum of |A|.
+    Wide oneNorm()
+    {
+        Wide largest = 0;
+        for (std::size_t j = 0; j < m_n; ++j) {
+            Wide sum = 0;
+            for (std::size_t i = j > band ? j - band : 0; i < m_n && i <= j + band; ++i) {
+                sum += std::abs(at(i, j));
+            }
+            largest = std::max(largest, sum);
+        }
+        return largest;
+    }
+
+    // Cholesky's factors in place of the lower band.
+    bool factor()
     {
         const std::size_t n = m_n;
         for (std::size_t i = 0; i < n; ++i) {
@@ -55,7 +86,7 @@ public:
                     sum -= at(i, k) * at(j, k);
                 }
                 if (i == j) {
-                    if (!(sum >= smallestPivot) || !std::isfinite(sum)) {
+                    if (!(sum > 0) || !std::isfinite(sum)) {
                         return false;
                     }
                     at(i, i) = std::sqrt(sum);
@@ -64,6 +95,13 @@ public:
                 }
             }
         }
+        return true;
+    }
+
+    // Solves with the factors, in place.
+    void substitute(std::vector<Wide>& b)
+    {
+        const std::size_t n = m_n;
         for (std::size_t i = 0; i < n; ++i) {
             const std::size_t lo = i > band ? i - band : 0;
             Wide sum = b[i];
@@ -79,10 +117,45 @@ public:
             }
             b[i] = sum / at(i, i);
         }
-        return true;
     }
 
-private:
+    // An estimate of the one-norm of the inverse from the factors, by Hager's method (as
+    // LAPACK's condition estimators): a few solves, a lower bound that is as a rule within a
+    // small factor of the norm.
+    Wide inverseOneNorm()
+    {
+        const std::size_t n = m_n;
+        std::vector<Wide> x(n, 1 / static_cast<Wide>(n));
+        Wide estimate = 0;
+        for (int step = 0; step < 5; ++step) {
+            std::vector<Wide> y = x;
+            substitute(y);
+            estimate = 0;
+            for (Wide v : y) {
+                estimate += std::abs(v);
+            }
+            std::vector<Wide> z(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                z[i] = y[i] >= 0 ? 1 : -1;
+            }
+            substitute(z); // A is symmetric: its inverse is its own transpose
+            std::size_t j = 0;
+            Wide zx = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                zx += z[i] * x[i];
+                if (std::abs(z[i]) > std::abs(z[j])) {
+                    j = i;
+                }
+            }
+            if (std::abs(z[j]) <= zx) {
+                break;
+            }
+            std::fill(x.begin(), x.end(), 0);
+            x[j] = 1;
+        }
+        return estimate;
+    }
+
     std::size_t m_n;
     std::vector<Wide> m_a;
 };

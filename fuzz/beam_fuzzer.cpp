@@ -191,7 +191,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const double v = s.deflection(r.at);
             const double expected =
                 given.kind == beam::SupportKind::Spring ? r.force / given.k : given.settlement;
-            const double dScale = s.scale(beam::Quantity::Deflection) + std::abs(expected);
+            // A spring's compression is its force over its stiffness: the force's own rounding,
+            // which the balance above allows at the scale of the beam's forces, comes with it.
+            const double fScale = given.kind == beam::SupportKind::Spring
+                ? (s.scale(beam::Quantity::Shear) + std::abs(r.force)) / given.k
+                : 0.0;
+            const double dScale = s.scale(beam::Quantity::Deflection) + std::abs(expected) + fScale;
             if (std::abs(v - expected) > 1e-6 * dScale + 1e-300) {
                 fail("a support's deflection is not its settlement or its spring's compression");
             }
