@@ -10,11 +10,11 @@
 // - hundredSpans: 100 spans with 500 loads, the same mix.
 #include "baseline_two_end.h"
 #include "beam/beam.h"
+#include "bench_main.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -131,45 +131,6 @@ void solveContinuous(benchmark::State& state)
     }
 }
 
-// Keeps the median of each benchmark, and prints the ratios after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[run.run_name.function_name
-                    + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto ratio = [&](const char* what, const std::string& a, const std::string& b, double limit) {
-            if (medians.count(a) && medians.count(b)) {
-                const double r = medians[a] / medians[b];
-                if (limit > 0) {
-                    std::printf("%-58s %8.3f  (at most %g)\n", what, r, limit);
-                } else {
-                    std::printf("%-58s %8.3f\n", what, r);
-                }
-            }
-        };
-        ratio("one span one load: solve() over the earlier two-end solve", "generalOneSpanOneLoad",
-            "baselineOneLoad", 1.05);
-        ratio("10 spans 50 loads over the earlier solveOnly", "solveContinuous/10", "baselineSolveOnly", 17);
-        ratio("100 spans 500 loads over 10 spans 50 loads", "solveContinuous/100", "solveContinuous/10", 15);
-        std::printf("and beside them:\n");
-        ratio("one span one load: solve() over today's two-end API", "generalOneSpanOneLoad", "twoEndOneLoad",
-            0);
-        ratio("solveOnly: today's two-end API over the earlier solve", "twoEndSolve", "baselineSolveOnly", 0);
-        ratio("10 spans 50 loads over today's solveOnly", "solveContinuous/10", "twoEndSolve", 0);
-    }
-    std::map<std::string, double> medians;
-};
-
 } // namespace
 
 BENCHMARK(baselineSolveOnly)->Repetitions(15)->ReportAggregatesOnly(true);
@@ -181,14 +142,15 @@ BENCHMARK(solveContinuous)->Arg(10)->Arg(100)->Repetitions(15)->ReportAggregates
 
 int main(int argc, char** argv)
 {
-    // The repetitions of all of them interleaved, so that a slow moment of a shared machine falls
-    // on each alike.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.push_back(interleave.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return 0;
+    return runInterleaved(argc, argv,
+        { { "one span one load: solve() over the earlier two-end solve", "generalOneSpanOneLoad",
+              "baselineOneLoad", 1.05 },
+            { "10 spans 50 loads over the earlier solveOnly", "solveContinuous/10", "baselineSolveOnly", 17 },
+            { "100 spans 500 loads over 10 spans 50 loads", "solveContinuous/100", "solveContinuous/10", 15 },
+            { "one span one load: solve() over today's two-end API", "generalOneSpanOneLoad", "twoEndOneLoad",
+                0, true },
+            { "solveOnly: today's two-end API over the earlier solve", "twoEndSolve", "baselineSolveOnly", 0,
+                true },
+            { "10 spans 50 loads over today's solveOnly", "solveContinuous/10", "twoEndSolve", 0, true } },
+        58);
 }

@@ -5,6 +5,7 @@
 #include "beamreport/beams.h" // tests/beamreport: the beams of its tests
 #include "beamreport/document.h"
 #include "beamreport/picture.h"
+#include "bench_main.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -13,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -60,32 +60,6 @@ void pdfReport(benchmark::State& state)
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto ratio = [&](const char* what, const std::string& a, double limit) {
-            if (medians.count(a) && medians.count("drawFourViews")) {
-                std::printf(
-                    "%-48s %8.3f  (at most %g)\n", what, medians[a] / medians["drawFourViews"], limit);
-            }
-        };
-        ratio("HTML report over drawing the four views", "htmlReport", 3);
-        ratio("PDF report over drawing the four views", "pdfReport", 10);
-    }
-    std::map<std::string, double> medians;
-};
-
 } // namespace
 
 BENCHMARK(drawFourViews)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -98,12 +72,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.push_back(interleave.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return 0;
+    return runInterleaved(argc, argv,
+        { { "HTML report over drawing the four views", "htmlReport", "drawFourViews", 3 },
+            { "PDF report over drawing the four views", "pdfReport", "drawFourViews", 10 } },
+        48);
 }
